@@ -1,0 +1,52 @@
+#pragma once
+// Message boxes and input boxes. Every screen asks through this one service, so
+// tests can replace it with one that records what was asked and answers from a script.
+
+#include <QString>
+
+namespace dialogs {
+
+// Button sets and answers keep the original run time's numbers, which callers compare against.
+enum Buttons : int {
+    OKOnly = 0,
+    OKCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    // Icons, added to a button set.
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+};
+
+enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+inline const QString defaultTitle = QStringLiteral("Brisela");
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Shows text as plain text; answers the button pressed.
+    virtual int msgbox(const QString& text, int buttons, const QString& title) = 0;
+    // Asks for a line of text; the empty text when cancelled.
+    virtual QString inputbox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+};
+
+// The service in use: the Qt one unless replaced.
+Dialogs& current();
+// Replaces the service; nullptr restores the Qt one. The caller keeps ownership.
+void install(Dialogs* replacement);
+
+inline int msgbox(const QString& text, int buttons = OKOnly, const QString& title = defaultTitle)
+{
+    return current().msgbox(text, buttons, title);
+}
+
+inline QString inputbox(const QString& prompt, const QString& title = defaultTitle, const QString& defaultText = {})
+{
+    return current().inputbox(prompt, title, defaultText);
+}
+
+} // namespace dialogs

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/dialogs/dialogs.h"
+
+namespace dialogs {
+
+// Real, modal Qt dialogs.
+class QtDialogs : public Dialogs {
+public:
+    int msgbox(const QString& text, int buttons, const QString& title) override;
+    QString inputbox(const QString& prompt, const QString& title, const QString& defaultText) override;
+};
+
+} // namespace dialogs

@@ -1,0 +1,57 @@
+#pragma once
+// Screens ("forms"): one global instance each, created on first use, and unloaded
+// as a whole by name. Unloading runs the screen's own unload handler, hides it and
+// deletes it once control is back in the event loop, so an unload from inside a
+// nested event loop never pulls the screen out from under a running handler.
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace forms {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    ~Form() override;
+
+    // Runs Form_Unload, then hides the screen and schedules its deletion. Safe to call twice.
+    void unload();
+    bool isUnloaded() const { return unloaded; }
+
+protected:
+    // The screen's clean-up: saved state, hosted controls. Failures stay inside.
+    virtual void Form_Unload() {}
+
+private:
+    bool unloaded = false;
+};
+
+// Screens loaded now, in the order they were created.
+std::vector<Form*> loadedForms();
+
+// Unloads every loaded screen except `except` (the screen whose own unload is running).
+void unloadall(Form* except = nullptr);
+
+// The global instance of screen T, created (not shown) on first use and again after an unload.
+template <typename T>
+T& instance()
+{
+    static QPointer<T> form;
+    if (!form || form->isUnloaded())
+        form = new T;
+    return *form;
+}
+
+// True when screen T's global instance exists and is not unloaded; never creates it.
+template <typename T>
+bool isLoaded()
+{
+    for (Form* f : loadedForms())
+        if (dynamic_cast<T*>(f))
+            return true;
+    return false;
+}
+
+} // namespace forms

@@ -1,0 +1,24 @@
+#pragma once
+// The shell's folders and its "open with the desktop".
+
+#include <QString>
+
+namespace shell {
+
+// Folder numbers the program asks for.
+enum SpecialFolder : int {
+    AppData = 26,         // per-user application data: $BRISELA_APPDATA or ~/.local/share
+    SharedDocuments = 46, // $BRISELA_DOCS or ~/Documents
+    SharedMusic = 53,     // $BRISELA_MUSIC or ~/Music
+};
+
+// The folder's path without a trailing separator; the empty text for any other number.
+QString specialfolder(int folder);
+
+// The program folder: $BRISELA_PROGRAM_DIR, else the executable's folder. No trailing separator.
+QString programFolder();
+
+// Opens a file or folder with the desktop's handler; false when nothing could be started.
+bool openWithDesktop(const QString& path);
+
+} // namespace shell

@@ -1,0 +1,30 @@
+#pragma once
+// Dialogs that record what was asked and answer from a script instead of waiting for a person.
+
+#include "platform/dialogs/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class ScriptedDialogs : public dialogs::Dialogs {
+public:
+    struct Shown {
+        QString kind; // "msgbox" or "inputbox"
+        QString text;
+        QString title;
+        int buttons = 0;
+    };
+
+    int msgbox(const QString& text, int buttons, const QString& title) override;
+    QString inputbox(const QString& prompt, const QString& title, const QString& defaultText) override;
+
+    // Queued answers; without one a message box answers its first button and an input box its default.
+    std::deque<int> answers;
+    std::deque<QString> inputs;
+    std::vector<Shown> shown;
+
+    QStringList texts() const;
+};
