@@ -1,0 +1,290 @@
+#include "assets/artwork/artwork.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+
+namespace artwork {
+namespace {
+
+const QColor brandBlue(70, 152, 191); // the default background colour of the screens
+const QColor deepNight(12, 22, 38);
+
+QFont font(int pixelSize, bool bold = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+QImage canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(deepNight);
+    return image;
+}
+
+void antialiased(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+// A compact disc seen from above, centred at c with radius r.
+void drawDisc(QPainter& p, QPointF c, qreal r, QColor tint)
+{
+    QRadialGradient shine(c, r, c - QPointF(r * 0.3, r * 0.3));
+    shine.setColorAt(0, QColor(235, 240, 248));
+    shine.setColorAt(0.55, tint.lighter(150));
+    shine.setColorAt(1, tint.darker(130));
+    p.setPen(QPen(QColor(255, 255, 255, 90), r * 0.015));
+    p.setBrush(shine);
+    p.drawEllipse(c, r, r);
+    p.setPen(QPen(QColor(255, 255, 255, 40), r * 0.01));
+    p.setBrush(Qt::NoBrush);
+    for (qreal k = 0.45; k < 0.98; k += 0.08)
+        p.drawEllipse(c, r * k, r * k);
+    p.setPen(QPen(QColor(0, 0, 0, 60), r * 0.02));
+    p.setBrush(QColor(250, 250, 252));
+    p.drawEllipse(c, r * 0.32, r * 0.32);
+    p.setBrush(deepNight);
+    p.drawEllipse(c, r * 0.08, r * 0.08);
+}
+
+void drawWordmark(QPainter& p, const QRectF& box, int pixelSize)
+{
+    p.setFont(font(pixelSize, true));
+    p.setPen(Qt::white);
+    p.drawText(box, Qt::AlignCenter, QStringLiteral("Brisela"));
+}
+
+QLinearGradient verticalGradient(qreal height, QColor top, QColor bottom)
+{
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+
+} // namespace
+
+QImage welcome()
+{
+    QImage image = canvas(705, 547);
+    QPainter p(&image);
+    antialiased(p);
+    p.fillRect(image.rect(), verticalGradient(547, brandBlue.darker(140), deepNight));
+    p.setPen(QPen(QColor(255, 255, 255, 120), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(8, 8, 689, 531), 18, 18);
+
+    drawDisc(p, QPointF(132, 150), 88, brandBlue);
+    p.setFont(font(46, true));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(250, 80, 430, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Welcome to Brisela"));
+    p.setFont(font(20));
+    p.setPen(QColor(200, 225, 240));
+    p.drawText(QRectF(252, 140, 430, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QStringLiteral("Your music, one touch away."));
+
+    const QStringList steps{
+        QStringLiteral("Tap a cover to open an album and play it."),
+        QStringLiteral("Mode switches between album play, shuffle and the jukebox."),
+        QStringLiteral("Options \u2192 Settings scans your music folder into the catalogue."),
+        QStringLiteral("Two sample albums are ready in the grid to try it out."),
+    };
+    qreal y = 280;
+    for (int i = 0; i < steps.size(); ++i, y += 52) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(brandBlue);
+        p.drawEllipse(QPointF(70, y + 14), 16, 16);
+        p.setPen(Qt::white);
+        p.setFont(font(17, true));
+        p.drawText(QRectF(54, y - 2, 32, 32), Qt::AlignCenter, QString::number(i + 1));
+        p.setFont(font(18));
+        p.drawText(QRectF(100, y, 580, 30), Qt::AlignLeft | Qt::AlignVCenter, steps[i]);
+    }
+    p.setFont(font(15));
+    p.setPen(QColor(170, 200, 220));
+    p.drawText(QRectF(0, 495, 705, 30), Qt::AlignCenter, QStringLiteral("Tap this picture to begin"));
+    return image;
+}
+
+QImage noCover(int size)
+{
+    QImage image = canvas(size, size);
+    QPainter p(&image);
+    antialiased(p);
+    const qreal s = size;
+    p.fillRect(image.rect(), verticalGradient(s, QColor(48, 56, 68), QColor(18, 22, 30)));
+    // The case: a hinge strip on the left, a clear front with a faint reflection.
+    p.fillRect(QRectF(0, 0, s * 0.07, s), QColor(30, 34, 42));
+    p.setPen(QPen(QColor(255, 255, 255, 50), s * 0.006));
+    for (qreal y = s * 0.05; y < s; y += s * 0.05)
+        p.drawLine(QPointF(s * 0.015, y), QPointF(s * 0.055, y));
+    drawDisc(p, QPointF(s * 0.54, s * 0.46), s * 0.33, QColor(110, 120, 135));
+    QLinearGradient glare(0, 0, s, s);
+    glare.setColorAt(0, QColor(255, 255, 255, 45));
+    glare.setColorAt(0.45, QColor(255, 255, 255, 0));
+    p.fillRect(QRectF(s * 0.07, 0, s * 0.93, s), glare);
+    p.setFont(font(qRound(s * 0.075), true));
+    p.setPen(QColor(225, 230, 238));
+    p.drawText(QRectF(s * 0.07, s * 0.82, s * 0.93, s * 0.12), Qt::AlignCenter, QStringLiteral("No Cover"));
+    return image;
+}
+
+QImage idle(int size)
+{
+    QImage image = canvas(size, size);
+    QPainter p(&image);
+    antialiased(p);
+    const qreal s = size;
+    QRadialGradient glow(QPointF(s / 2, s * 0.42), s * 0.7);
+    glow.setColorAt(0, brandBlue.darker(110));
+    glow.setColorAt(1, deepNight);
+    p.fillRect(image.rect(), glow);
+    drawDisc(p, QPointF(s / 2, s * 0.4), s * 0.26, brandBlue);
+    drawWordmark(p, QRectF(0, s * 0.68, s, s * 0.13), qRound(s * 0.11));
+    p.setFont(font(qRound(s * 0.045)));
+    p.setPen(QColor(190, 215, 232));
+    p.drawText(QRectF(0, s * 0.82, s, s * 0.08), Qt::AlignCenter, QStringLiteral("Pick an album to start the music"));
+    return image;
+}
+
+QImage wallpaper(int width, int height)
+{
+    QImage image = canvas(width, height);
+    QPainter p(&image);
+    antialiased(p);
+    QLinearGradient base(0, 0, width, height);
+    base.setColorAt(0, QColor(16, 42, 66));
+    base.setColorAt(0.55, QColor(10, 24, 40));
+    base.setColorAt(1, QColor(4, 10, 20));
+    p.fillRect(image.rect(), base);
+    // Soft out-of-focus lights, placed by a fixed rule so every build draws the same picture.
+    for (int i = 0; i < 34; ++i) {
+        const qreal x = std::fmod(i * 0.6180339 * width * 1.7, width);
+        const qreal y = std::fmod(i * 0.3819660 * height * 2.3, height);
+        const qreal r = 30 + (i * 37 % 90);
+        QRadialGradient light(QPointF(x, y), r);
+        const QColor c = QColor::fromHsv((190 + i * 7) % 360, 120, 230, 42);
+        light.setColorAt(0, c);
+        light.setColorAt(1, QColor(c.red(), c.green(), c.blue(), 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawEllipse(QPointF(x, y), r, r);
+    }
+    // A faint sound wave across the lower third.
+    QPainterPath wave;
+    wave.moveTo(0, height * 0.72);
+    for (int x = 0; x <= width; x += 8)
+        wave.lineTo(x, height * 0.72 + std::sin(x / 90.0) * std::cos(x / 370.0) * height * 0.05);
+    p.setPen(QPen(QColor(120, 190, 230, 60), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wave);
+    return image;
+}
+
+QImage playerPanel(int width, int height)
+{
+    QImage image = canvas(width, height);
+    QPainter p(&image);
+    p.fillRect(image.rect(), verticalGradient(height, QColor(60, 66, 76), QColor(20, 22, 28)));
+    p.setPen(QColor(255, 255, 255, 50));
+    p.drawLine(0, 0, width, 0);
+    return image;
+}
+
+QImage albumCover(const QString& title, const QString& artist, int hue, int size)
+{
+    QImage image = canvas(size, size);
+    QPainter p(&image);
+    antialiased(p);
+    const qreal s = size;
+    p.fillRect(image.rect(), verticalGradient(s, QColor::fromHsv(hue, 150, 120), QColor::fromHsv(hue, 200, 40)));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 9; ++i) {
+        const qreal r = s * (0.45 - i * 0.045);
+        p.setBrush(QColor::fromHsv((hue + i * 14) % 360, 160, 160 + i * 10, 70));
+        p.drawEllipse(QPointF(s * 0.68, s * 0.36), r, r);
+    }
+    p.setBrush(QColor(255, 255, 255, 30));
+    p.drawRect(QRectF(0, s * 0.7, s, s * 0.3));
+    p.setPen(Qt::white);
+    p.setFont(font(qRound(s * 0.085), true));
+    p.drawText(QRectF(s * 0.06, s * 0.72, s * 0.88, s * 0.13), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.setFont(font(qRound(s * 0.05)));
+    p.setPen(QColor(240, 240, 245));
+    p.drawText(QRectF(s * 0.06, s * 0.85, s * 0.88, s * 0.1), Qt::AlignLeft | Qt::AlignVCenter, artist);
+    return image;
+}
+
+QImage skinButton(Glyph glyph, bool down, int width, int height)
+{
+    QImage image = canvas(width, height);
+    QPainter p(&image);
+    antialiased(p);
+    image.fill(QColor(8, 8, 10));
+    const QRectF face(3, 3, width - 6, height - 6);
+    QLinearGradient gloss = verticalGradient(height, down ? QColor(90, 170, 215) : QColor(78, 82, 92),
+                                             down ? QColor(20, 70, 110) : QColor(16, 17, 21));
+    p.setPen(QPen(down ? QColor(150, 215, 245) : QColor(110, 115, 125), 1.5));
+    p.setBrush(gloss);
+    p.drawRoundedRect(face, 10, 10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, down ? 55 : 35));
+    p.drawRoundedRect(QRectF(6, 5, width - 12, height * 0.42), 8, 8);
+
+    const QPointF c(width / 2.0, height / 2.0);
+    const qreal u = height * 0.2;
+    p.setBrush(Qt::white);
+    p.setPen(QPen(Qt::white, 1));
+    switch (glyph) {
+    case Glyph::Left:
+    case Glyph::Right: {
+        const qreal d = glyph == Glyph::Right ? 1 : -1;
+        const QPolygonF arrow{c + QPointF(-d * u, -u * 1.2), c + QPointF(d * u * 1.1, 0), c + QPointF(-d * u, u * 1.2)};
+        p.drawPolygon(arrow);
+        break;
+    }
+    case Glyph::Mode: {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+        // Two crossing arrows: shuffle.
+        p.drawLine(c + QPointF(-u * 1.5, -u * 0.8), c + QPointF(u * 1.3, u * 0.8));
+        p.drawLine(c + QPointF(-u * 1.5, u * 0.8), c + QPointF(u * 1.3, -u * 0.8));
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        for (const qreal sy : {-1.0, 1.0})
+            p.drawPolygon(QPolygonF{c + QPointF(u * 1.7, sy * u * 0.8), c + QPointF(u * 0.9, sy * u * 0.25),
+                                    c + QPointF(u * 1.15, sy * u * 1.3)});
+        break;
+    }
+    case Glyph::Options: {
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(c);
+            p.rotate(i * 45);
+            p.drawRoundedRect(QRectF(-u * 0.28, -u * 1.45, u * 0.56, u * 0.7), 2, 2);
+            p.restore();
+        }
+        p.drawEllipse(c, u * 1.0, u * 1.0);
+        p.setBrush(down ? QColor(40, 110, 160) : QColor(40, 42, 48));
+        p.drawEllipse(c, u * 0.42, u * 0.42);
+        break;
+    }
+    case Glyph::Help:
+        p.setFont(font(qRound(height * 0.5), true));
+        p.drawText(QRectF(0, 0, width, height), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    }
+    return image;
+}
+
+} // namespace artwork

@@ -1,0 +1,28 @@
+#pragma once
+// The program's own pictures, drawn in code: the files laid out in the program folder
+// at build time and the screen's built-in pictures drawn at run time share these.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace artwork {
+
+// The welcome picture of the first start, 705 × 547 pixels.
+QImage welcome();
+// The no-cover picture: an empty disc case.
+QImage noCover(int size = 600);
+// The idle picture shown when nothing is queued or open.
+QImage idle(int size = 600);
+// The default wallpaper behind the cover grid and under the button bar.
+QImage wallpaper(int width = 1600, int height = 1200);
+// The background of the skinned player panel.
+QImage playerPanel(int width = 274, int height = 62);
+// A sample album's cover: title and artist on an abstract pattern in the given hue (0–359).
+QImage albumCover(const QString& title, const QString& artist, int hue, int size = 500);
+
+enum class Glyph { Mode, Options, Left, Right, Help };
+// A button of the default button set, at rest or under the pointer.
+QImage skinButton(Glyph glyph, bool down, int width = 80, int height = 60);
+
+} // namespace artwork

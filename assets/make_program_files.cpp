@@ -1,0 +1,61 @@
+// Lays out the program folder's generated files: pictures, the default button set and
+// the sample albums. Run by the build with the program folder as its argument.
+#include "assets/artwork/artwork.h"
+#include "assets/artwork/gif_writer.h"
+#include "assets/samples/sample_music.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+bool savePicture(const QImage& image, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    return image.save(path, "JPG", 90);
+}
+
+bool writeButtonSet(const QString& folder)
+{
+    QDir().mkpath(folder);
+    struct Button {
+        const char* name;
+        artwork::Glyph glyph;
+    };
+    const Button buttons[] = {{"mode", artwork::Glyph::Mode},   {"options", artwork::Glyph::Options},
+                              {"left", artwork::Glyph::Left},   {"right", artwork::Glyph::Right},
+                              {"q", artwork::Glyph::Help}};
+    bool ok = true;
+    for (const auto& b : buttons)
+        for (const bool down : {false, true})
+            ok &= artwork::writeGif(artwork::skinButton(b.glyph, down),
+                                    folder + "/" + b.name + (down ? "-dn.gif" : "-up.gif"));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: make_program_files <program folder>\n";
+        return 2;
+    }
+    const QString program = QDir::cleanPath(QString::fromLocal8Bit(argv[1]));
+    bool ok = true;
+    ok &= savePicture(artwork::wallpaper(), program + "/files/vis.jpg");
+    ok &= savePicture(artwork::noCover(), program + "/files/case.jpg");
+    ok &= savePicture(artwork::idle(), program + "/files/brisela2.jpg");
+    ok &= writeButtonSet(program + "/skins/black-vista");
+    for (const auto& album : samples::sampleAlbums()) {
+        const QString folder = program + "/Music/" + album.folderName();
+        ok &= savePicture(artwork::albumCover(album.title, album.artist, album.coverHue), folder + "/aa-cover.jpg");
+        for (int n = 1; n <= int(album.tracks.size()); ++n)
+            ok &= samples::writeTrack(album, n, folder + "/" + samples::Album::trackFileName(n, album.tracks[size_t(n - 1)].title));
+    }
+    if (!ok)
+        QTextStream(stderr) << "make_program_files: some files could not be written\n";
+    return ok ? 0 : 1;
+}
