@@ -84,12 +84,15 @@ QImage welcome()
     p.drawRoundedRect(QRectF(8, 8, 689, 531), 18, 18);
 
     drawDisc(p, QPointF(132, 150), 88, brandBlue);
-    p.setFont(font(46, true));
+    p.setFont(font(26));
+    p.setPen(QColor(200, 225, 240));
+    p.drawText(QRectF(252, 62, 430, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Welcome to"));
+    p.setFont(font(60, true));
     p.setPen(Qt::white);
-    p.drawText(QRectF(250, 80, 430, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Welcome to Brisela"));
+    p.drawText(QRectF(248, 98, 430, 76), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Brisela"));
     p.setFont(font(20));
     p.setPen(QColor(200, 225, 240));
-    p.drawText(QRectF(252, 140, 430, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+    p.drawText(QRectF(252, 178, 430, 34), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Your music, one touch away."));
 
     const QStringList steps{
