@@ -1,14 +1,148 @@
 #pragma once
-// The main screen: the program's hub and its start-up screen.
+// The main screen: the program's hub and its start-up screen. Other screens work on
+// its controls, public variables and public procedures directly, so those are public.
+// The class is one screen split over several files by concern: design (controls and
+// menus), start-up and shutdown, and the grid and its pages.
 
+#include "platform/forms/controls.h"
 #include "platform/forms/forms.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QListWidget>
+#include <QMenu>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTimer>
+#include <QToolButton>
+#include <vector>
 
 class Form1 : public forms::Form {
     Q_OBJECT
 public:
     Form1();
 
+    // ---- design controls (twips geometry through forms::setTwips) ----
+    QFrame* albumframe;           // cover grid area
+    forms::Image* Image13;        // wallpaper behind the grid
+    forms::Label* Label6;         // hover strip that reveals the letter bar
+    QFrame* letterbar;            // letter bar, hidden until hovered
+    std::vector<forms::Label*> Charlabel; // "A".."Z"; element 0 is the design's
+    forms::Label* Label7;         // "#"
+    QFrame* Picture2;             // button bar below the grid
+    forms::Image* Image19;        // button bar picture, opens the search
+    forms::Image *Image3, *Image4;   // next page: up, down
+    forms::Image *Image5, *Image6;   // previous page: up, down
+    forms::Image *Image7, *Image8;   // Mode: up, down
+    forms::Image *Image9, *Image10;  // Options: up, down
+    forms::Image *Image11, *Image12; // help: up, down
+    QFrame* RtFrame;              // right-hand panel
+    QFrame* PlayerBox;            // skinned player panel
+    forms::Image* Image18;        // the panel's background
+    forms::Shape* Shape3;         // backing behind the transport buttons
+    QToolButton *command7, *Command6, *Command4, *Command5; // Play, Pause, Stop, Skip
+    forms::Image* Image16;        // picture below the player area
+    forms::Image* Image2;         // cover of the open album
+    forms::Label* Label9;         // heading over the track list
+    QListWidget* List1;           // track list
+    QListWidget* List2;           // jukebox queue
+    forms::Image* Image15;        // cover of the playing queue entry
+    QFrame* collFrame;            // collections panel
+    QFrame* outpic;
+    QFrame* inpic;
+    QScrollBar* VScroll1;
+    forms::Image* Image14;
+    forms::Label* Label4;
+    forms::Image* Picture1;       // welcome picture
+
+    // Grid slot i: cover, shadow, name, hidden ID, genre label; element 0 is the design's.
+    std::vector<forms::Image*> Image1;
+    std::vector<forms::Shape*> Shape2;
+    std::vector<forms::Label*> Label1;
+    std::vector<forms::Label*> Label5;
+    std::vector<forms::Label*> lblgenre;
+
+    QPixmap Image20;    // built-in no-cover picture
+    QPixmap Imagebank1; // stored player-area picture
+    QTimer Timer2;      // seek bar, 500 ms
+
+    // ---- menus (popups only) ----
+    QMenu* mnurt;        // album popup
+    QAction *mnuplsh, *mnulist, *mnuart, *mnuexplore, *mnushuff, *mnuaddsongs, *mnurename, *mnumaindel;
+    QMenu* mnufg;        // Filter by Genre
+    std::vector<QAction*> mnufg1;
+    QMenu* mnugenre;     // Set Genre for Album
+    std::vector<QAction*> mnugenre1;
+    QMenu* mnuMode;
+    QAction *mnunormal, *mnurandom, *mnujuke, *mnufaves;
+    QMenu* mnugen;       // Mode > Genres
+    std::vector<QAction*> mnugensel;
+    QMenu* mnupl;        // Mode > Playlists
+    std::vector<QAction*> mnuplay2;
+    QAction* mnucoll;    // Mode > Collections
+    QMenu* mnuoptions;
+    QAction *mnufind, *mnuaddnew, *mnurip, *mnuopt;
+    QMenu* mnustats;
+    QAction *mnuorg, *mnutop30;
+    QMenu* mnufaves1;    // track popup
+    QMenu* mnuap;        // Add to Playlist
+    std::vector<QAction*> mnuplyright;
+    QAction *mnulyrics, *mnucancel;
+    QMenu* men1;         // queue popup
+    QAction *mnutop, *playdel, *mnuqlyrics;
+    QMenu* mnufd;        // track popup in playlist mode
+    QAction* mnufd2;
+    QMenu* mnucolledit;  // track popup while editing a collection
+    QAction* mnurtr;
+
+    // ---- hidden value holders ----
+    QStringList albumlist;   // display names of the current album set
+    int albumlistIndex = -1; // its selected entry
+    QStringList playlist;    // full paths of the queue, in step with List2
+    QString Label2, Label3, selected, bText15, Text1, Text3, Text4;
+
+    // ---- public variables ----
+    int albumx = 0;
+    bool autoplay = true;
+    bool scrollVar = true;
+    bool modefave = false;
+    QString playlistname;
+    bool locklist = false;
+    QString VarFav;
+    QString musiclocation;
+    bool sentfromsearch = false;
+
+    // ---- start-up and shutdown ----
+    void Form_Initialize();
+    void Form_Load();
+    void Picture1_Click();
+
 protected:
     void Form_Unload() override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createDesign();
+    void createPanels();
+    void createButtonBar();
+    void createPlayerArea();
+    void createGridSlotZero();
+    void createMenus();
+    // Lays the screen out from the screen size; the version check falls between its two halves.
+    void layoutCoverArea(int screenWidth, int screenHeight);
+    void layoutRest(int screenWidth, int screenHeight);
+    void buildLetterBar();
+    void runFirstRunSetup();
+
+    // Start-up state.
+    int gridslots = 0;
+    int thumbsize = 2400;
+    int thumbgap = 150;
+    bool randomfill = false;
+    QString coverartname;
+    bool normalplay = true;
+    bool jukeboxon = false;
+    bool addrandomsongs = false;
+    bool startshuffle = false;
 };

@@ -6,6 +6,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisela"));
-    forms::instance<Form1>().show();
+    Form1& main = forms::instance<Form1>();
+    main.Form_Load();
+    main.show();
     return QApplication::exec();
 }

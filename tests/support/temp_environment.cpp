@@ -40,6 +40,28 @@ void TempEnvironment::setEnv(const char* name, const QByteArray& value)
     qputenv(name, value);
 }
 
+namespace {
+
+void copyTree(const QString& from, const QString& to)
+{
+    const QFileInfo info(from);
+    if (info.isDir()) {
+        QDir().mkpath(to);
+        for (const QString& name : QDir(from).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            copyTree(from + "/" + name, to + "/" + name);
+    } else if (info.isFile()) {
+        QFile::copy(from, to);
+    }
+}
+
+} // namespace
+
+void TempEnvironment::installProgramFiles() const
+{
+    for (const char* entry : {"Music", "files", "skins", "Tracks.jkd"})
+        copyTree(QStringLiteral(BRISELA_BUILT_PROGRAM_DIR "/") + entry, program() + "/" + entry);
+}
+
 QString writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());

@@ -27,6 +27,10 @@ public:
     // appdata/Brisela, where settings.ini and the working catalogue live (created).
     QString briselaData() const { return appData() + "/Brisela"; }
 
+    // Copies the program folder the build laid out (pictures, button sets, sample
+    // albums, template catalogue) into this test's program folder.
+    void installProgramFiles() const;
+
     // Sets an environment variable for the rest of this test.
     void setEnv(const char* name, const QByteArray& value);
 

@@ -1,0 +1,131 @@
+#include "platform/forms/controls.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+
+namespace forms {
+
+int buttonNumber(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return LeftButton;
+    case Qt::RightButton:
+        return RightButton;
+    case Qt::MiddleButton:
+        return MiddleButton;
+    default:
+        return 0;
+    }
+}
+
+static int shiftMask(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+Label::Label(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setMouseTracking(true);
+}
+
+void Label::setBorder(bool single)
+{
+    hasBorder = single;
+    setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    pressed = true;
+    const QPoint p = event->position().toPoint();
+    emit mouseDown(buttonNumber(event->button()), shiftMask(event->modifiers()), p.x(), p.y());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasPressed = pressed;
+    pressed = false;
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event)
+{
+    QLabel::mouseMoveEvent(event);
+    emit mouseMoved();
+}
+
+Image::Image(QWidget* parent)
+    : Label(parent)
+{
+    setScaledContents(true);
+}
+
+bool Image::loadPicture(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    setPicture(QPixmap::fromImage(image));
+    return true;
+}
+
+void Image::setPicture(const QPixmap& picture)
+{
+    current = picture;
+    setPixmap(picture);
+}
+
+void Image::clearPicture()
+{
+    current = QPixmap();
+    clear();
+}
+
+Shape::Shape(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+}
+
+void Shape::setBackColor(const QColor& colour)
+{
+    forms::setBackColor(this, colour);
+}
+
+void setBackColor(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Button, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+QColor backColor(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+
+void setForeColor(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(p);
+}
+
+QColor foreColor(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+} // namespace forms

@@ -1,0 +1,67 @@
+#pragma once
+// The simple controls the screens are made of: pictures, captions and shapes that
+// report clicks, presses and hovers the way the screens' handlers expect them.
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+namespace forms {
+
+// Mouse buttons by the numbers the handlers compare against.
+enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+int buttonNumber(Qt::MouseButton button);
+
+// A caption: plain text only, so names from disk never render as markup.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    void setBorder(bool single);
+    bool border() const { return hasBorder; }
+
+signals:
+    void clicked();
+    void mouseDown(int button, int shift, int x, int y);
+    void mouseMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    bool hasBorder = false;
+    bool pressed = false;
+};
+
+// A picture stretched to fill the control.
+class Image : public Label {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr);
+    // Loads a picture file, recognised by its content; false (picture unchanged) when it cannot be read.
+    bool loadPicture(const QString& path);
+    void setPicture(const QPixmap& picture);
+    void clearPicture();
+    QPixmap picture() const { return current; }
+
+private:
+    QPixmap current;
+};
+
+// A filled rectangle without border.
+class Shape : public QFrame {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent = nullptr);
+    void setBackColor(const QColor& colour);
+};
+
+// Solid background colour for a panel, list or label.
+void setBackColor(QWidget* widget, const QColor& colour);
+QColor backColor(const QWidget* widget);
+void setForeColor(QWidget* widget, const QColor& colour);
+QColor foreColor(const QWidget* widget);
+
+} // namespace forms
