@@ -216,13 +216,6 @@ void GStreamerEngine::fail(const QString& reason)
 
 void GStreamerEngine::reachedEnd()
 {
-    // A file with no audio stream in it "ends" at once; that is a failure, not a played track.
-    gint audioStreams = 0;
-    g_object_get(playbin, "n-audio", &audioStreams, nullptr);
-    if (audioStreams == 0) {
-        fail(QStringLiteral("no audio stream"));
-        return;
-    }
     duration(); // the length stays known after the pipeline lets go of the file
     teardown();
     emit ended();

@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -120,6 +122,18 @@ TEST(GStreamerPlayer, StopEndsPlayWithoutAnEndAndPlayStartsTheTrackAgain)
     expectEndPairs(log, 1);
 }
 
+TEST(GStreamerPlayer, ASeekBeforeTheFileIsOpenIsAppliedOnceItIs)
+{
+    const QString path = made(QStringLiteral("tone.wav"), toneSeconds);
+    media::Player media1;
+    PlayStateLog log(media1);
+    media1.setURL(path);
+    media1.controls().setCurrentPosition(0.7);
+    ASSERT_TRUE(waitFor([&] { return media1.controls().currentPosition() > 0; }, startBound));
+    EXPECT_GT(media1.controls().currentPosition(), 0.65);
+    EXPECT_TRUE(waitFor([&] { return announcedOneEnd(log); }, endBound));
+}
+
 TEST(GStreamerPlayer, ANewUrlWhilePlayingAnnouncesOnlyTheNewTracksEnd)
 {
     const QString longer = made(QStringLiteral("tone.wav"), toneSeconds);
@@ -177,6 +191,11 @@ struct BadInput {
     QString (*make)();
 };
 
+void PrintTo(const BadInput& input, std::ostream* out)
+{
+    *out << input.name;
+}
+
 QString missingFile() { return folder().filePath(QStringLiteral("no such track.mp3")); }
 QString missingAtAnOddPath() { return folder().filePath(QStringLiteral("Ünïcödé \"quoted\" 'name'/gone.ogg")); }
 QString emptyFile()
@@ -214,6 +233,16 @@ TEST_P(BadInputs, AnnounceNoEndAndLeaveThePlayerReadyForTheNextTrack)
     media1.setURL(shortTone());
     EXPECT_TRUE(waitFor([&] { return announcedOneEnd(log); }, startBound));
     expectEndPairs(log, 1);
+}
+
+TEST(GStreamerPlayer, ABadFileReplacedBeforeItsFailureIsReportedLeavesNoTrace)
+{
+    media::Player media1;
+    PlayStateLog log(media1);
+    media1.setURL(textNamedMp3());
+    media1.setURL(shortTone());
+    EXPECT_TRUE(waitFor([&] { return announcedOneEnd(log); }, startBound));
+    EXPECT_EQ(log.count(media::Ready), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(GStreamer, BadInputs,
