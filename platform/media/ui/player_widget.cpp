@@ -30,9 +30,9 @@ QToolButton* transportButton(QWidget* parent, const char* name, const QString& t
 
 } // namespace
 
-PlayerWidget::PlayerWidget(Player& player, QWidget* parent)
+PlayerWidget::PlayerWidget(Player& shown, QWidget* parent)
     : QWidget(parent)
-    , player(player)
+    , player(shown)
     , positionBar(new QSlider(Qt::Horizontal, this))
     , time(new QLabel(this))
     , volume(new QSlider(Qt::Horizontal, this))
@@ -62,10 +62,10 @@ PlayerWidget::PlayerWidget(Player& player, QWidget* parent)
     column->addWidget(positionBar);
     column->addLayout(row);
 
-    connect(play, &QToolButton::clicked, this, [this] { this->player.controls().play(); });
-    connect(pause, &QToolButton::clicked, this, [this] { this->player.controls().pause(); });
+    connect(play, &QToolButton::clicked, this, [this] { player.controls().play(); });
+    connect(pause, &QToolButton::clicked, this, [this] { player.controls().pause(); });
     connect(stop, &QToolButton::clicked, this, [this] {
-        this->player.controls().stop();
+        player.controls().stop();
         refresh();
     });
     connect(positionBar, &QSlider::sliderReleased, this, &PlayerWidget::seekToBar);
@@ -76,7 +76,7 @@ PlayerWidget::PlayerWidget(Player& player, QWidget* parent)
     });
     connect(volume, &QSlider::valueChanged, this, [this](int value) {
         if (!showing)
-            this->player.settings().setVolume(value);
+            player.settings().setVolume(value);
     });
     connect(&player, &Player::PlayStateChange, this, &PlayerWidget::refresh);
     connect(&player, &Player::appearanceChanged, this, &PlayerWidget::followAppearance);

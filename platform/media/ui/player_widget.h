@@ -16,7 +16,7 @@ namespace media {
 class PlayerWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayerWidget(Player& player, QWidget* parent = nullptr);
+    explicit PlayerWidget(Player& shown, QWidget* parent = nullptr);
 
     // Shows the player's position, time and volume now (a timer does it twice a second).
     void refresh();
