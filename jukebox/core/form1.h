@@ -6,6 +6,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/forms.h"
+#include "platform/media/player.h"
 
 #include <QAction>
 #include <QFrame>
@@ -38,6 +39,8 @@ public:
     forms::Image *Image9, *Image10;  // Options: up, down
     forms::Image *Image11, *Image12; // help: up, down
     QFrame* RtFrame;              // right-hand panel
+    media::Player media1;         // the media player
+    QWidget* media1Interface;     // its own on-screen interface, in the player area
     QFrame* PlayerBox;            // skinned player panel
     forms::Image* Image18;        // the panel's background
     forms::Shape* Shape3;         // backing behind the transport buttons

@@ -4,6 +4,7 @@
 
 #include "assets/artwork/artwork.h"
 #include "platform/forms/twips.h"
+#include "platform/media/ui/player_widget.h"
 
 #include <QStyle>
 
@@ -159,6 +160,9 @@ void Form1::createButtonBar()
 
 void Form1::createPlayerArea()
 {
+    media1Interface = new media::PlayerWidget(media1, RtFrame);
+    media1Interface->setObjectName(QStringLiteral("media1"));
+    setTwips(media1Interface, 0, 0, playerWidth, playerHeight);
     PlayerBox = child<QFrame>(RtFrame, "PlayerBox");
     setTwips(PlayerBox, 0, 0, playerWidth, playerHeight);
     Image18 = child<forms::Image>(PlayerBox, "Image18");

@@ -1,6 +1,7 @@
 #include "jukebox/core/form1.h"
 #include "jukebox/core/module1.h"
 #include "platform/forms/twips.h"
+#include "tests/support/scripted_engine.h"
 #include "tests/support/temp_environment.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ struct StartedForm {
     }
     ~StartedForm() { delete form; }
     Form1* operator->() const { return form; }
+    ScriptedEngine::Scope engines; // made before the form, whose player takes one
     Form1* form;
 };
 
