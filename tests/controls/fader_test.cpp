@@ -213,6 +213,11 @@ TEST(Fader, TickMarksNeedAPositiveSpacingAndTheSwitch)
                 ticks.push_back(x);
         EXPECT_EQ(ticks, c.ticks) << c.design.value("tickmarkcnt").toInt();
     }
+
+    // The last mark may stand three pixels short of the groove's end: 122 wide, every 5.
+    Rig rig({{"style", 1}}, {122, 22});
+    EXPECT_EQ(rig.at(119, 7), black);
+    EXPECT_EQ(rig.at(118, 7), lightGrey);
 }
 
 TEST(Fader, ValueIsBroughtIntoRangeByTheRedrawOnly)

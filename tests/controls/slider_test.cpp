@@ -177,6 +177,12 @@ TEST(Slider, ATapWithoutMovingOnlyRaisesMouseUpThenClick)
     probe::release(*rig.slider, {97, 10});
     EXPECT_EQ(rig.slider->value(), 0);
     EXPECT_EQ(rig.events, (Events{"MouseUp 1 0 1455 150", "Click 0"}));
+
+    // Released outside the control it is no click.
+    rig.events.clear();
+    probe::press(*rig.slider, {97, 10});
+    probe::release(*rig.slider, {97, 40});
+    EXPECT_EQ(rig.events, (Events{"MouseUp 1 0 1455 600"}));
 }
 
 TEST(Slider, MouseUpCarriesTheReleasedButtonShiftKeysAndTwips)
