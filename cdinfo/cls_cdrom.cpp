@@ -147,7 +147,7 @@ bool clsCDROM::ExecCMD(const QByteArray& strDrvID, std::span<const uint8_t> cdb,
     cdrom::Device* device = letter ? handle(*letter) : nullptr;
     if (!device || cdb.empty() || cdb.size() > 16)
         return false;
-    const unsigned timeout = longWait ? LongWaitSeconds : TimeOut == 0 ? DefaultTimeoutSeconds : unsigned(std::max(TimeOut, 0));
+    const unsigned timeout = longWait ? LongWaitSeconds : TimeOut > 0 ? unsigned(TimeOut) : DefaultTimeoutSeconds;
     const cdrom::PassThroughResult result = device->execute({cdb, eDir, buffer, timeout});
     lastSense = cdrom::decodeSense(result.sense);
     return result.good();

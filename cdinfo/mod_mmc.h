@@ -1,6 +1,7 @@
 #pragma once
 // The drive commands on the road of a disc lookup: readiness, table of contents, disc id. They run
-// on the module-wide transport and answer failures instead of raising them.
+// on the module-wide transport and answer a drive's failures instead of raising them; only a failed
+// call into the ASPI layer's library raises (TolvaneError), for the control's members to catch.
 
 #include "cdinfo/toc.h"
 
