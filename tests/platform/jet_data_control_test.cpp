@@ -1,6 +1,7 @@
 #include "platform/jet/bound_text.h"
 #include "platform/jet/data_control.h"
 #include "tests/platform/jet_test_schema.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/sqlite_files.h"
 #include "tests/support/temp_environment.h"
 

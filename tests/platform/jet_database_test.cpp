@@ -2,19 +2,16 @@
 #include "platform/jet/bound_text.h"
 #include "platform/jet/database.h"
 #include "tests/platform/jet_test_schema.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/sqlite_files.h"
 #include "tests/support/temp_environment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,59 +27,6 @@ struct JetDatabaseTest : ::testing::Test {
     }
 
     QStringList filesBeside() const { return QDir(env.root()).entryList(QDir::Files, QDir::Name); }
-};
-
-// Makes a file unwritable even for root (whose writes ignore permission bits), and undoes it.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const QString& path)
-        : path(path)
-    {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        if (geteuid() == 0)
-            immutable = setImmutable(true);
-    }
-    ~ReadOnlyFile()
-    {
-        if (immutable)
-            setImmutable(false);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    bool unwritable() const { return ::access(path.toUtf8().constData(), W_OK) != 0 || immutable; }
-
-private:
-    bool setImmutable(bool on)
-    {
-        const int fd = ::open(path.toUtf8().constData(), O_RDONLY);
-        int flags = 0;
-        bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        return done;
-    }
-    QString path;
-    bool immutable = false;
-};
-
-// Another program holding the catalogue's write lock.
-class ExclusiveLock {
-public:
-    explicit ExclusiveLock(const QString& path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        locked = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~ExclusiveLock()
-    {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-    bool locked = false;
-
-private:
-    sqlite3* db = nullptr;
 };
 
 TEST_F(JetDatabaseTest, BadCataloguesFailToOpenAndAreLeftAsTheyWere)
@@ -148,7 +92,7 @@ TEST_F(JetDatabaseTest, LockedCatalogueFailsAfterTheLockWaitAndOpensOnceFree)
     jet::setLockWait(50);
     {
         ExclusiveLock lock(catalogue);
-        ASSERT_TRUE(lock.locked);
+        ASSERT_TRUE(lock.locked());
         jet::Database db = jet::OpenDatabase(catalogue);
         EXPECT_FALSE(db.isOpen());
         EXPECT_EQ(db.error().number, SQLITE_BUSY);
@@ -179,7 +123,7 @@ TEST_F(JetDatabaseTest, EveryOpenOfOneFileSharesOneConnection)
     second.Close();
     jet::setLockWait(0);
     ExclusiveLock lock(catalogue);
-    EXPECT_TRUE(lock.locked);
+    EXPECT_TRUE(lock.locked());
 }
 
 TEST_F(JetDatabaseTest, TableDefsListTheCatalogueTablesOnly)

@@ -1,5 +1,6 @@
 #include "platform/jet/database.h"
 #include "tests/platform/jet_test_schema.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/sqlite_files.h"
 #include "tests/support/temp_environment.h"
 

@@ -2,7 +2,11 @@
 
 #include <QFile>
 #include <cstdio>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,4 +87,49 @@ QStringList queryColumn(const QString& path, const QString& sql)
     for (const QVariant& value : firstColumn(path, sql))
         texts << (value.isNull() ? QStringLiteral("NULL") : value.toString());
     return texts;
+}
+
+ReadOnlyFile::ReadOnlyFile(const QString& path)
+    : path(path)
+{
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (geteuid() == 0)
+        immutable = setImmutable(true);
+}
+
+ReadOnlyFile::~ReadOnlyFile()
+{
+    if (immutable)
+        setImmutable(false);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool ReadOnlyFile::unwritable() const
+{
+    return immutable || ::access(path.toUtf8().constData(), W_OK) != 0;
+}
+
+bool ReadOnlyFile::setImmutable(bool on)
+{
+    const int fd = ::open(path.toUtf8().constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+ExclusiveLock::ExclusiveLock(const QString& path)
+{
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    held = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+ExclusiveLock::~ExclusiveLock()
+{
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
 }

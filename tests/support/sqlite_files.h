@@ -14,3 +14,34 @@ bool executeSql(const QString& path, const QString& script);
 QVariant queryValue(const QString& path, const QString& sql);
 // The first column of every row, as text ("NULL" for Null).
 QStringList queryColumn(const QString& path, const QString& sql);
+
+// Makes a file unwritable while it lives, even for root, whose writes ignore permission bits
+// (the file is then marked immutable where the file system allows it).
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    // False where this machine cannot make the file unwritable.
+    bool unwritable() const;
+
+private:
+    bool setImmutable(bool on);
+    QString path;
+    bool immutable = false;
+};
+
+// Another program holding a database's write lock while this lives.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const QString& path);
+    ~ExclusiveLock();
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+    bool locked() const { return held; }
+
+private:
+    struct sqlite3* db = nullptr;
+    bool held = false;
+};
