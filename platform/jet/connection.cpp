@@ -56,7 +56,10 @@ std::shared_ptr<Connection> Connection::open(const QString& path, Error& error)
         return shared;
 
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // The connection is only ever used from the thread of the user interface, so it needs no
+    // lock of its own around every call.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         error = db ? engineError(db) : engineError(rc);
         sqlite3_close_v2(db);

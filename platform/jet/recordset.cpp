@@ -112,7 +112,7 @@ Recordset Recordset::open(const std::shared_ptr<Connection>& connection, const Q
         if (first)
             records.rowids.push_back(sqlite3_column_int64(statement.get(), 0));
         for (int i = first; i < statement.columnCount(); ++i)
-            records.cells.push_back(statement.value(i));
+            records.cells.append(statement.get(), i);
     }
     // A set that could only be read in part is no set: the reader finds no records.
     if (rc != SQLITE_DONE)
@@ -141,6 +141,10 @@ Recordset Recordset::open(const std::shared_ptr<Connection>& connection, const Q
 
 int Recordset::fieldIndex(const QString& name) const
 {
+    // Readers mostly spell a name as the statement did; the exact test is the cheap one.
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return i;
     for (int i = 0; i < names.size(); ++i)
         if (names[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -221,7 +225,7 @@ QVariant Recordset::Fields(const QString& name) const
         fail(layerError(onDeleted ? RecordDeleted : NoCurrentRecord));
         return {};
     }
-    return cells[size_t(index) * names.size() + field];
+    return cells.value(size_t(index) * names.size() + field);
 }
 
 bool Recordset::Edit()
@@ -231,8 +235,9 @@ bool Recordset::Edit()
         return false;
     if (!hasCurrentRecord())
         return fail(layerError(onDeleted ? RecordDeleted : NoCurrentRecord));
-    const auto row = cells.begin() + qsizetype(index) * names.size();
-    buffer.assign(row, row + names.size());
+    buffer.clear();
+    for (int i = 0; i < names.size(); ++i)
+        buffer.push_back(cells.value(size_t(index) * names.size() + i));
     assigned.assign(names.size(), false);
     mode = Mode::Editing;
     return true;
@@ -298,7 +303,7 @@ bool Recordset::Update()
     // in a set that was empty the new record becomes current.
     const qint64 oldCount = qint64(rowCount());
     const bool atEnd = index >= oldCount;
-    cells.resize(cells.size() + names.size());
+    cells.grow(names.size());
     rowids.push_back(*rowid);
     if (!onDeleted) {
         if (oldCount == 0)
@@ -320,7 +325,7 @@ bool Recordset::storeRow(size_t row, qint64 rowid)
     if (!stored)
         return fail(layerError(RecordDeleted));
     for (int i = 0; i < names.size(); ++i)
-        cells[row * names.size() + i] = stored->values[tableColumnOf[i]];
+        cells.set(row * names.size() + i, stored->values[tableColumnOf[i]]);
     return true;
 }
 
@@ -333,8 +338,7 @@ bool Recordset::Delete()
         return fail(layerError(onDeleted ? RecordDeleted : NoCurrentRecord));
     if (!detail::deleteRow(*connection, *table, rowids[index], lastError))
         return false;
-    const auto row = cells.begin() + qsizetype(index) * names.size();
-    cells.erase(row, row + names.size());
+    cells.erase(size_t(index) * names.size(), names.size());
     rowids.erase(rowids.begin() + index);
     onDeleted = true;
     return true;

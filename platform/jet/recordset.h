@@ -4,6 +4,7 @@
 // table the record set can change that table: Edit or AddNew, SetField, Update; and Delete.
 // Each record keeps its rowid, so writes reach exactly that row and only the fields set.
 
+#include "platform/jet/cells.h"
 #include "platform/jet/error.h"
 #include "platform/jet/table_info.h"
 
@@ -75,7 +76,7 @@ private:
 
     std::shared_ptr<detail::Connection> connection; // only while the set can change its table
     QStringList names;
-    std::vector<QVariant> cells; // row after row
+    detail::Cells cells; // row after row
     std::vector<qint64> rowids;
     std::optional<detail::TableInfo> table;
     std::vector<int> tableColumnOf; // table column of each field
