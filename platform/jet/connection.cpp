@@ -194,8 +194,9 @@ std::optional<TableInfo> Connection::table(const QString& name, Error& error)
         column.name = statement.value(0).toString();
         const QString type = statement.value(1).toString();
         column.kind = kindOfDeclaredType(type);
-        column.rowidAlias = statement.value(2).toInt() > 0 && type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
-        primaryKeyColumns += statement.value(2).toInt() > 0;
+        const bool inPrimaryKey = statement.value(2).toInt() > 0;
+        column.rowidAlias = inPrimaryKey && type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        primaryKeyColumns += inPrimaryKey;
         info.columns.push_back(column);
     }
     if (rc != SQLITE_DONE) {

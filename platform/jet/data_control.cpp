@@ -190,7 +190,8 @@ bool DataControl::move(Direction direction)
     case Direction::Next:
         if (!onRow && eof)
             return fail(layerError(NoCurrentRecord));
-        tail = onRow ? QStringLiteral("WHERE rowid > ?1 ORDER BY rowid LIMIT 1") : QStringLiteral("ORDER BY rowid LIMIT 1");
+        tail = onRow ? QStringLiteral("WHERE rowid > ?1 ORDER BY rowid LIMIT 1")
+                     : QStringLiteral("ORDER BY rowid LIMIT 1");
         break;
     case Direction::Previous:
         if (!onRow && bof)
@@ -240,8 +241,8 @@ bool DataControl::findFirst(const QString& field, const QVariant& value)
         noMatch = true;
         return true;
     }
-    const QString tail =
-        QStringLiteral("WHERE ") + detail::quoteIdentifier(table->columns[column].name) + QStringLiteral(" = ?1 ORDER BY rowid LIMIT 1");
+    const QString tail = QStringLiteral("WHERE ") + detail::quoteIdentifier(table->columns[column].name)
+        + QStringLiteral(" = ?1 ORDER BY rowid LIMIT 1");
     std::optional<Row> row;
     if (!detail::fetchRow(*db.sharedConnection(), detail::rowQuery(*table, tail), {*stored}, row, lastError))
         return false;

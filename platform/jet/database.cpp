@@ -11,11 +11,6 @@ Database OpenDatabase(const QString& path)
     return database;
 }
 
-QString Database::Name() const
-{
-    return connection ? connection->path() : QString();
-}
-
 bool Database::fail(const Error& error)
 {
     lastError = error;

@@ -27,7 +27,6 @@ public:
     bool isOpen() const { return connection != nullptr; }
     // Why the open or the last operation failed.
     const Error& error() const { return lastError; }
-    QString Name() const;
 
     // The records of one SELECT, in its ORDER BY order. A record set that reads plain columns of
     // one table can also be changed (Edit, AddNew, Delete). A failed open gives an empty record set

@@ -134,7 +134,7 @@ Recordset Recordset::open(const std::shared_ptr<Connection>& connection, const Q
             records.rowids.clear();
         }
     }
-    records.open_ = true;
+    records.opened = true;
     records.moveTo(records.rowCount() ? 0 : -1);
     return records;
 }
@@ -159,7 +159,7 @@ bool Recordset::fail(const Error& error) const
 
 bool Recordset::failUnlessUpdatable() const
 {
-    if (!open_)
+    if (!opened)
         return fail(layerError(ObjectClosed));
     return connection ? true : fail(layerError(ReadOnlyRecordset));
 }

@@ -26,7 +26,7 @@ public:
     // An empty record set: no records, BOF and EOF both true.
     Recordset() = default;
 
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return opened; }
     const Error& error() const { return lastError; }
 
     bool IsBOF() const { return bof; }
@@ -85,7 +85,7 @@ private:
     bool bof = true;
     bool eof = true;
     bool onDeleted = false;
-    bool open_ = false;
+    bool opened = false;
 
     Mode mode = Mode::Browsing;
     std::vector<QVariant> buffer;

@@ -113,7 +113,8 @@ TEST_F(JetDataControlTest, MovingSavesTheEditedBoxesOnly)
     album.setText("ABBA Gold");
     executeSql(catalogue, "UPDATE songs SET TrackNo = 20, Artist = 'Someone' WHERE ID = 1");
     ASSERT_TRUE(Data1.Recordset().MoveNext());
-    EXPECT_EQ(stored("SELECT Album || ':' || Artist || ':' || TrackNo FROM songs WHERE ID = 1"), "ABBA Gold:Someone:20");
+    EXPECT_EQ(stored("SELECT Album || ':' || Artist || ':' || TrackNo FROM songs WHERE ID = 1"),
+              "ABBA Gold:Someone:20");
 
     // Setting a box back to what it shows writes nothing.
     executeSql(catalogue, "UPDATE songs SET Album = 'Changed' WHERE ID = 2");
@@ -197,8 +198,8 @@ TEST_F(JetDataControlTest, AddNewThenUpdateRecordStoresANewAlbum)
     ASSERT_TRUE(Data1.UpdateRecord());
     EXPECT_EQ(id.Text(), "4");
     EXPECT_EQ(album.Text(), "New Album");
-    EXPECT_EQ(stored("SELECT Path || '|' || Album || '|' || quote(Artist) || '|' || quote(Track) || '|' || quote(TrackNo) "
-                     "FROM songs WHERE ID = 4"),
+    EXPECT_EQ(stored("SELECT Path || '|' || Album || '|' || quote(Artist) || '|' || quote(Track) || '|' "
+                     "|| quote(TrackNo) FROM songs WHERE ID = 4"),
               "/m/new/|New Album|NULL|''|NULL");
 
     // An AddNew nothing was set in is dropped by a move; one that was set in is saved by it.

@@ -22,7 +22,8 @@ struct JetDatabaseTest : ::testing::Test {
     void SetUp() override
     {
         createDatabase(catalogue, jetTestSchema
-                           + "INSERT INTO songs (Path, Album, TrackNo) VALUES ('/m/a/', 'Alpha', 3), ('/m/b/', 'Beta', 1);"
+                           + "INSERT INTO songs (Path, Album, TrackNo) VALUES"
+                             " ('/m/a/', 'Alpha', 3), ('/m/b/', 'Beta', 1);"
                              "INSERT INTO opts VALUES ('50', 'False', '');");
     }
 
@@ -42,7 +43,8 @@ TEST_F(JetDatabaseTest, BadCataloguesFailToOpenAndAreLeftAsTheyWere)
         {"missing", [&] { return env.root() + "/nothing.jkd"; }, SQLITE_CANTOPEN},
         {"folder", [&] { return env.root(); }, SQLITE_CANTOPEN},
         {"no name", [] { return QString(); }, SQLITE_CANTOPEN},
-        {"text file", [&] { return writeFile(env.root() + "/notes.jkd", QByteArray("Not a catalogue\n").repeated(300)); },
+        {"text file",
+         [&] { return writeFile(env.root() + "/notes.jkd", QByteArray("Not a catalogue\n").repeated(300)); },
          SQLITE_NOTADB},
         {"cut in the header", [&] { return writeFile(env.root() + "/short.jkd", good.left(60)); }, SQLITE_CORRUPT},
         {"cut after the first page", [&] { return writeFile(env.root() + "/cut.jkd", good.left(good.size() - 4096)); },
@@ -149,7 +151,8 @@ TEST_F(JetDatabaseTest, ExecuteRunsOneStatementWithBoundValues)
     EXPECT_EQ(db.error().number, SQLITE_ERROR);
     EXPECT_EQ(db.error().description, "table PLAYLISTS already exists");
 
-    EXPECT_TRUE(db.Execute("UPDATE songs SET TrackNo = TrackNo + 1 WHERE Album = ?", {"Robert'); DROP TABLE songs;--"}));
+    EXPECT_TRUE(
+        db.Execute("UPDATE songs SET TrackNo = TrackNo + 1 WHERE Album = ?", {"Robert'); DROP TABLE songs;--"}));
     EXPECT_TRUE(db.Execute("UPDATE songs SET TrackNo = TrackNo + ?2 WHERE Album = ?1", {"Alpha", 4}));
     EXPECT_EQ(queryValue(catalogue, "SELECT TrackNo FROM songs WHERE Album = 'Alpha'").toInt(), 7);
 

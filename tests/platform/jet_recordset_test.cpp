@@ -24,6 +24,8 @@ struct JetRecordsetTest : ::testing::Test {
               " ('Quiet', 'c - Cat', 'c'), ('Party', 'myplaylist', 'z');");
     jet::Database db = jet::OpenDatabase(catalogue);
 
+    QString stored(const QString& sql) const { return queryColumn(catalogue, sql).join(','); }
+
     // Every record of a set as "field|field|..." lines.
     static QStringList rows(jet::Recordset records)
     {
@@ -156,8 +158,8 @@ TEST_F(JetRecordsetTest, NumbersAreConvertedForNumericColumns)
             EXPECT_EQ(records.error().number, jet::TypeConversion);
         }
         EXPECT_TRUE(records.Update());
-        EXPECT_EQ(queryColumn(catalogue, "SELECT typeof(TrackNo) || ':' || ifnull(TrackNo, 'NULL') FROM songs WHERE ID = 1"),
-                  QStringList{c.stored});
+        EXPECT_EQ(stored("SELECT typeof(TrackNo) || ':' || ifnull(TrackNo, 'NULL') FROM songs WHERE ID = 1"),
+                  c.stored);
     }
 
     jet::Recordset records = db.OpenRecordset("SELECT * FROM songs WHERE ID = 1");
@@ -298,7 +300,8 @@ TEST_F(JetRecordsetTest, NamesFromOutsideStoreAndFindExactly)
         ASSERT_EQ(found.RecordCount(), 1);
         EXPECT_EQ(found.Fields("Album").toString(), name);
         EXPECT_EQ(found.Fields("Path").toString(), "/music/" + name + "/");
-        EXPECT_EQ(db.OpenRecordset("SELECT Album FROM songs WHERE Path = ?", {"/music/" + name + "/"}).RecordCount(), 1);
+        const QString folder = "/music/" + name + "/";
+        EXPECT_EQ(db.OpenRecordset("SELECT Album FROM songs WHERE Path = ?", {folder}).RecordCount(), 1);
     }
     EXPECT_EQ(queryValue(catalogue, "SELECT count(*) FROM songs").toInt(), 6 + names.size());
 }

@@ -39,8 +39,9 @@ TEST_F(Catalogue, TableExistsAnswersTrueFalseOrEmpty)
     };
     const std::vector<Case> cases{
         {"the template", [] {}, "True"},
-        {"another letter case", [&] { 
-             executeSql(catalogue, "ALTER TABLE Playlists RENAME TO renamed; ALTER TABLE renamed RENAME TO playlists"); }, "True"},
+        {"another letter case",
+         [&] { executeSql(catalogue, "ALTER TABLE Playlists RENAME TO x; ALTER TABLE x RENAME TO playlists"); },
+         "True"},
         {"an older catalogue", [&] { executeSql(catalogue, "DROP TABLE playlists"); }, "False"},
         {"a file without tables", [&] { writeFile(catalogue, {}); }, ""},
         {"a file that is not a catalogue", [&] { writeFile(catalogue, "Brisela\n"); }, std::nullopt},
@@ -62,8 +63,9 @@ TEST_F(Catalogue, OlderCatalogueIsUpgradedOnceWithTheTwoMessages)
     executeSql(catalogue, "DROP TABLE Playlists; INSERT INTO songs (Album) VALUES ('Kept')");
 
     catalogue::checkVersion();
-    ASSERT_EQ(env.dialogs.texts(), (QStringList{"Brisela has detected an older database version.  About to update Database.",
-                                                "Database has been updated."}));
+    ASSERT_EQ(env.dialogs.texts(),
+              (QStringList{"Brisela has detected an older database version.  About to update Database.",
+                           "Database has been updated."}));
     for (const auto& shown : env.dialogs.shown) {
         EXPECT_EQ(shown.title, "Brisela");
         EXPECT_EQ(shown.buttons, dialogs::OKOnly);

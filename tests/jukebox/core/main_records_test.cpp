@@ -81,7 +81,8 @@ TEST_F(MainRecordsTest, SavedStateIsRewrittenAsOneRow)
         const char* after;
     };
     const std::vector<Case> cases{
-        {"three rows", "('10', 'True', ''), ('20', 'False', 'jukebox'), ('30', '', '')", 35, true, true, "35|True|jukebox"},
+        {"three rows", "('10', 'True', ''), ('20', 'False', 'jukebox'), ('30', '', '')", 35, true, true,
+         "35|True|jukebox"},
         {"no row", "", 100, false, false, "100|False|"},
         {"one row", "('50', 'False', '')", 0, false, true, "0|False|jukebox"},
     };
