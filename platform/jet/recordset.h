@@ -34,8 +34,8 @@ public:
     // Every record of the set, known from the moment it opens.
     int RecordCount() const { return int(rowCount()); }
 
-    // Moves fail (No current record) where the original engine's would: MoveFirst or MoveLast
-    // on an empty set, MoveNext at EOF, MovePrevious at BOF. A move drops an unsaved edit.
+    // Moves fail with NoCurrentRecord for MoveFirst or MoveLast on an empty set, MoveNext at EOF
+    // and MovePrevious at BOF. A move drops an unsaved edit.
     bool MoveFirst();
     bool MoveLast();
     bool MoveNext();

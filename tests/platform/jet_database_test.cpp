@@ -64,6 +64,7 @@ TEST_F(JetDatabaseTest, BadCataloguesFailToOpenAndAreLeftAsTheyWere)
 
         // A reader whose open failed finds no records.
         jet::Recordset records = db.OpenRecordset("SELECT * FROM songs");
+        EXPECT_FALSE(records.isOpen());
         EXPECT_TRUE(records.IsBOF() && records.IsEOF());
         EXPECT_EQ(records.RecordCount(), 0);
         EXPECT_TRUE(records.error().isSet());

@@ -104,7 +104,9 @@ TEST_F(JetRecordsetTest, CursorMovesAndFailsWhereTheProgramExpects)
     EXPECT_FALSE(records.Fields("Genre").isValid());
     EXPECT_EQ(records.error().number, jet::ItemNotFound);
 
+    // An empty set is open: it is not a failure.
     jet::Recordset none = db.OpenRecordset("SELECT * FROM songs WHERE Album = ?", {"missing"});
+    EXPECT_TRUE(none.isOpen());
     EXPECT_TRUE(none.IsBOF() && none.IsEOF());
     EXPECT_EQ(none.RecordCount(), 0);
     EXPECT_FALSE(none.MoveFirst());
@@ -270,6 +272,7 @@ TEST_F(JetRecordsetTest, OnlyOneSelectOpensARecordSet)
     for (const char* sql : refused) {
         SCOPED_TRACE(sql);
         jet::Recordset records = db.OpenRecordset(sql);
+        EXPECT_FALSE(records.isOpen());
         EXPECT_TRUE(records.error().isSet());
         EXPECT_EQ(records.RecordCount(), 0);
     }
