@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
@@ -151,7 +152,12 @@ public:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The two sides' runs take turns, so a busy moment on the machine falls on both alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     cataloguePath(); // built before the clock runs for either side
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,14 +1,25 @@
 #include "platform/jet/cells.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace jet::detail {
 
-void Cells::appendBytes(Cell& cell, const char* data, qsizetype length)
+namespace {
+constexpr size_t blockSize = 64 * 1024;
+}
+
+void Cells::keepBytes(Cell& cell, const char* data, size_t length)
 {
-    cell.offset = bytes.size();
-    cell.length = int32_t(length);
-    bytes.append(data, length);
+    if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < length) {
+        blocks.emplace_back();
+        blocks.back().reserve(std::max(blockSize, length));
+    }
+    std::vector<char>& block = blocks.back();
+    cell.bytes.block = uint32_t(blocks.size() - 1);
+    cell.bytes.offset = uint32_t(block.size());
+    cell.length = uint32_t(length);
+    block.insert(block.end(), data, data + length);
 }
 
 void Cells::append(sqlite3_stmt* statement, int column)
@@ -25,13 +36,13 @@ void Cells::append(sqlite3_stmt* statement, int column)
         break;
     case SQLITE_TEXT:
         cell.kind = Kind::Text;
-        appendBytes(cell, reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                    sqlite3_column_bytes(statement, column));
+        keepBytes(cell, reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                  size_t(sqlite3_column_bytes(statement, column)));
         break;
     case SQLITE_BLOB:
         cell.kind = Kind::Blob;
-        appendBytes(cell, static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                    sqlite3_column_bytes(statement, column));
+        keepBytes(cell, static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                  size_t(sqlite3_column_bytes(statement, column)));
         break;
     default:
         break;
@@ -58,11 +69,11 @@ void Cells::set(size_t index, const QVariant& value)
     } else if (value.typeId() == QMetaType::QByteArray) {
         cell.kind = Kind::Blob;
         const QByteArray blob = value.toByteArray();
-        appendBytes(cell, blob.constData(), blob.size());
+        keepBytes(cell, blob.constData(), size_t(blob.size()));
     } else {
         cell.kind = Kind::Text;
         const QByteArray text = value.toString().toUtf8();
-        appendBytes(cell, text.constData(), text.size());
+        keepBytes(cell, text.constData(), size_t(text.size()));
     }
     cells[index] = cell;
 }
@@ -76,9 +87,9 @@ QVariant Cells::value(size_t index) const
     case Kind::Real:
         return QVariant(cell.real);
     case Kind::Text:
-        return QVariant(QString::fromUtf8(bytes.constData() + cell.offset, cell.length));
+        return QVariant(QString::fromUtf8(bytesOf(cell), qsizetype(cell.length)));
     case Kind::Blob:
-        return QVariant(QByteArray(bytes.constData() + cell.offset, cell.length));
+        return QVariant(QByteArray(bytesOf(cell), qsizetype(cell.length)));
     case Kind::Null:
         break;
     }

@@ -1,11 +1,12 @@
 #pragma once
 // The values of a record set, kept as the engine gave them (numbers as numbers, text as UTF-8
-// bytes in one buffer) and turned into Qt values only when a field is read. A walk that reads
-// one field of each record then pays for that field alone.
+// bytes) and turned into Qt values only when a field is read, so a walk that reads one field of
+// each record pays for that field alone. Everything is kept in blocks of moderate size: one
+// large array for a large set would come fresh from the system, page by page, at every read.
 
-#include <QByteArray>
 #include <QVariant>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -27,17 +28,21 @@ private:
     enum class Kind : uint8_t { Null, Integer, Real, Text, Blob };
     struct Cell {
         Kind kind = Kind::Null;
-        int32_t length = 0;
+        uint32_t length = 0;
         union {
             qint64 integer = 0;
             double real;
-            qint64 offset; // of text or blob bytes in `bytes`
+            struct {
+                uint32_t block;
+                uint32_t offset;
+            } bytes; // of text or blob, in `blocks`
         };
     };
-    void appendBytes(Cell& cell, const char* data, qsizetype length);
+    void keepBytes(Cell& cell, const char* data, size_t length);
+    const char* bytesOf(const Cell& cell) const { return blocks[cell.bytes.block].data() + cell.bytes.offset; }
 
-    std::vector<Cell> cells;
-    QByteArray bytes;
+    std::deque<Cell> cells;
+    std::vector<std::vector<char>> blocks; // never grown past their first capacity, so bytes stay put
 };
 
 } // namespace jet::detail
