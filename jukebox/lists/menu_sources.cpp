@@ -20,7 +20,7 @@ std::vector<GenreCount> genreCounts(const QString& databasePath)
     jet::Database db = jet::OpenDatabase(databasePath);
     jet::Recordset rs =
         db.OpenRecordset(QStringLiteral("SELECT Track, count(1) as cntr from songs group by Track order by count(1) desc"));
-    for (bool more = rs.MoveFirst(); more; more = rs.MoveNext())
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
         rows.push_back({textOrNull(rs.Fields(QStringLiteral("Track"))), rs.Fields(QStringLiteral("cntr")).toInt()});
     return rows;
 }
@@ -43,7 +43,7 @@ std::vector<std::optional<QString>> playlistNames(const QString& databasePath)
     jet::Database db = jet::OpenDatabase(databasePath);
     jet::Recordset rs =
         db.OpenRecordset(QStringLiteral("SELECT Playlist, count(1) as cntr from playlists group by Playlist"));
-    for (bool more = rs.MoveFirst(); more; more = rs.MoveNext())
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
         names.push_back(textOrNull(rs.Fields(QStringLiteral("Playlist"))));
     return names;
 }
