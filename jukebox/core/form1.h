@@ -8,6 +8,7 @@
 #include "controls/slider.h"
 #include "jukebox/core/main_records.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/file_list.h"
 #include "platform/forms/forms.h"
 #include "platform/media/player.h"
 
@@ -110,6 +111,8 @@ public:
     QStringList albumlist;   // display names of the current album set
     int albumlistIndex = -1; // its selected entry
     QStringList playlist;    // full paths of the queue, in step with List2
+    forms::FileList SongList; // audio files of the open album, in the order of List1
+    forms::FileList File1;    // pictures of an album folder
     QString Label2, Label3, selected, bText15, Text1, Text3, Text4;
 
     // ---- public variables ----

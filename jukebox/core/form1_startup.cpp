@@ -52,6 +52,10 @@ void Form1::Form_Load()
     resumeNext("catalogue path", [&] { Module1::dbpath = catalogue::workingPath(); });
     resumeNext("catalogue version", [&] { catalogue::checkVersion(); });
     resumeNext("layout", [&] { layoutRest(SW, SH); });
+    resumeNext("file patterns", [&] {
+        File1.setPattern(QStringLiteral("*.jpg;*.gif;*.bmp"));
+        SongList.setPattern(QStringLiteral("*.wma;*.wav;*.mp3;*.ogg;*.m4a;*.m4b;*.flac"));
+    });
     resumeNext("data controls", [&] {
         Data1.setDatabaseName(Module1::dbpath);
         Data2.setDatabaseName(Module1::dbpath);
