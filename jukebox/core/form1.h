@@ -6,6 +6,9 @@
 
 #include "controls/fader.h"
 #include "controls/slider.h"
+#include "jukebox/core/cover_cache.h"
+#include "jukebox/core/cover_grid_layout.h"
+#include "jukebox/core/settings_keys.h"
 #include "jukebox/core/main_records.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/file_list.h"
@@ -21,6 +24,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QToolButton>
+#include <optional>
 #include <vector>
 
 class Form1 : public forms::Form, public MainRecords {
@@ -125,11 +129,21 @@ public:
     QString VarFav;
     QString musiclocation;
     bool sentfromsearch = false;
+    bool bounce = true;
+    bool shufflejukeboxlist = false;
+    bool startshuffle = false;
+    CoverCache covers;
 
     // ---- play mode ----
     bool normalplay = true;
     bool jukeboxon = false;
     bool addrandomsongs = false;
+    bool shuffleall = false;
+    bool collectionmode = false;
+    bool collectionedit = false;
+    bool albumshuffle = false;
+    bool favouritesmode = false;
+    void jukeboxmode();
 
     // ---- start-up and shutdown ----
     void Form_Initialize();
@@ -139,6 +153,27 @@ public:
     // ---- menus built from the catalogue ----
     void updategenres();
     void updateplaylists();
+
+    // ---- album list and cover grid ----
+    void populate();
+    void populatefilter(const QString& Value);
+    void genres();
+    void thumb();
+    void unloader();
+    void showborders();
+    void hideborders();
+    int gridSlotCount() const { return gridslots; }
+
+    // ---- cover pages and album opening ----
+    void display();
+    void image6click();
+    void Image4_Click();
+    void Image6_Click();
+    void Image1_MouseDown(int Index, int Button);
+    void albumselect(int slot);
+    void player();
+    int clickedslot = 0;
+    int openalbumslot = 0;
 
 protected:
     void Form_Unload() override;
@@ -156,11 +191,25 @@ private:
     void layoutRest(int screenWidth, int screenHeight);
     void buildLetterBar();
     void runFirstRunSetup();
+    // The grid build's steps: settings and look, then slot 0, then the other slots.
+    void applyDisplaySettings();
+    void loadWallpaper(forms::Image* target, const settingkeys::Key& key, bool clearOnNoPicture);
+    void loadButtonSet();
+    void choosePlayerInterface();
+    void setUpSlotZero(bool showGenres, int inset);
+    void createSlot(int i);
+    void removeSlot(int i);
+    void placeSlot(int i, covergrid::SlotPosition at, bool showGenres, int inset);
+    void wireSlot(int i);
+    void fillSlot(int i, std::optional<int> entry);
+    QPixmap coverFor(const QString& path, const QWidget* shownIn);
 
     // Start-up state.
     int gridslots = 0;
     int thumbsize = 2400;
     int thumbgap = 150;
+    bool gridrebuild = false;
+    QString musicroot;
     bool randomfill = false;
     QString coverartname;
 };

@@ -210,6 +210,7 @@ void Form1::createGridSlotZero()
     lblgenre[0]->setAlignment(Qt::AlignCenter);
     lblgenre[0]->setAutoFillBackground(true);
     lblgenre[0]->setText(QStringLiteral("---"));
+    wireSlot(0);
 }
 
 void Form1::createMenus()
@@ -224,6 +225,8 @@ void Form1::createMenus()
     mnugenre = menu(mnurt, "mnugenre", QStringLiteral("Set Genre for Album"));
     mnurt->addMenu(mnugenre);
     mnugenre1.push_back(item(mnugenre, "mnugenre1", QStringLiteral("Rock/Pop")));
+    mnugenre1[0]->setData(QStringLiteral("Rock/Pop"));
+    mnugenre1[0]->setCheckable(true);
     mnuexplore = item(mnurt, "mnuexplore", QStringLiteral("Explore"));
     mnushuff = item(mnurt, "mnushuff", QStringLiteral("Skip this album when in shuffle mode"));
     mnushuff->setCheckable(true);

@@ -68,6 +68,10 @@ void Form1::Form_Load()
     });
     resumeNext("open album records", [&] { Data1.Refresh(); });
     resumeNext("open saved state", [&] { Data2.Refresh(); });
+    resumeNext("album list", [&] { populate(); });
+    resumeNext("grid", [&] { thumb(); });
+    resumeNext("first page", [&] { display(); });
+    resumeNext("genre list", [&] { genres(); });
     resumeNext("genre filters", [&] { updategenres(); });
     resumeNext("playlists", [&] { updateplaylists(); });
     resumeNext("welcome picture", [&] {

@@ -1,8 +1,9 @@
 #include "platform/profile/profile.h"
 
+#include "platform/textfile/textfile.h"
+
 #include <QFile>
 #include <QSaveFile>
-#include <QStringConverter>
 #include <QStringList>
 #include <optional>
 
@@ -14,18 +15,6 @@ struct IniText {
     QString lineEnd = QStringLiteral("\n");
 };
 
-QString decode(const QByteArray& bytes)
-{
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(data);
-    if (utf8.hasError())
-        text = QString::fromLatin1(data);
-    return text;
-}
-
 std::optional<IniText> load(const QString& file)
 {
     QFile f(file);
@@ -33,7 +22,7 @@ std::optional<IniText> load(const QString& file)
         return IniText{};
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = decode(f.readAll());
+    const QString text = textfile::decode(f.readAll());
     IniText ini;
     if (text.contains(QLatin1String("\r\n")))
         ini.lineEnd = QStringLiteral("\r\n");

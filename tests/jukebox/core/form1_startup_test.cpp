@@ -61,7 +61,9 @@ TEST(Form1Startup, FirstRunInstallsTheUsersFilesAndShowsTheWelcome)
     // The sample albums are in the catalogue, and their folders are found under the music folder.
     EXPECT_EQ(queryColumn(Module1::dbpath, "SELECT Album FROM songs ORDER BY ID"),
               (QStringList{"Nadia Verel - Morning Circuits", "Orla Benn - Glass Rivers"}));
-    EXPECT_EQ(form->BText1.Text(), music + "/Nadia Verel - Morning Circuits/");
+    EXPECT_EQ(form->Label1[0]->text(), "Nadia Verel - Morning Circuits");
+    EXPECT_EQ(form->Label1[1]->text(), "Orla Benn - Glass Rivers");
+    EXPECT_EQ(form->BText1.Text(), music + "/Orla Benn - Glass Rivers/"); // the last album the page found
     EXPECT_EQ(env.dialogs.shown.size(), 1u); // the template needs no upgrade
     EXPECT_FALSE(form->Picture1->isHidden());
     form->Picture1_Click();
@@ -129,11 +131,15 @@ TEST(Form1Startup, VolumeAndModeRoundTripThroughTheSavedState)
         StartedForm second(env);
         EXPECT_EQ(second->media1.settings().volume(), 37);
         EXPECT_EQ(second->Fader1->value(), 37);
-        EXPECT_EQ(second->Text14.Text(), "jukebox");
+        // The first page switched back into jukebox mode and used the marker up.
+        EXPECT_TRUE(second->jukeboxon);
+        EXPECT_EQ(second->Text14.Text(), "");
+        second->jukeboxon = false;
         second->unload();
     }
+    // The grid build took Add Random Songs from the settings again.
     EXPECT_EQ(queryColumn(Module1::dbpath, "SELECT folders || '|' || formtext || '|' || formcolor FROM opts"),
-              QStringList{"37|True|"});
+              QStringList{"37|False|"});
 }
 
 TEST(Form1Startup, EmptyOrGarbledSavedVolumeLeavesThePlayersOwn)
