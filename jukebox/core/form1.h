@@ -4,6 +4,8 @@
 // The class is one screen split over several files by concern: design (controls and
 // menus), start-up and shutdown, and the grid and its pages.
 
+#include "controls/fader.h"
+#include "controls/slider.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms.h"
 #include "platform/media/player.h"
@@ -44,6 +46,8 @@ public:
     QFrame* PlayerBox;            // skinned player panel
     forms::Image* Image18;        // the panel's background
     forms::Shape* Shape3;         // backing behind the transport buttons
+    Slider* Slider1;              // seek bar, position in percent of the track
+    Fader* Fader1;                // volume
     QToolButton *command7, *Command6, *Command4, *Command5; // Play, Pause, Stop, Skip
     forms::Image* Image16;        // picture below the player area
     forms::Image* Image2;         // cover of the open album

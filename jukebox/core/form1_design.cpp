@@ -170,6 +170,12 @@ void Form1::createPlayerArea()
     setTwips(Image18, -15, 0, 4110, 930);
     Shape3 = child<forms::Shape>(PlayerBox, "Shape3");
     setTwips(Shape3, 180, 300, 3705, 495);
+    Slider1 = child<Slider>(PlayerBox, "Slider1");
+    Slider1->readProperties(PropertyBag(QVariantMap{{"Min", 0}, {"Max", 100}, {"Value", 0}}));
+    setTwips(Slider1, 0, 0, playerWidth, 300);
+    Fader1 = child<Fader>(PlayerBox, "Fader1");
+    Fader1->readProperties(PropertyBag(QVariantMap{{"Style", 1}, {"HalfMark", true}, {"BackColor", 0}, {"TickMarkCnt", 10}}));
+    setTwips(Fader1, 1950, 390, 1830, 330);
 
     struct Button {
         QToolButton*& button;
