@@ -28,7 +28,8 @@ public:
 
     // The connection settings, read and written directly.
     QString CDDB_SERVER;
-    int16_t CDDB_PORT = 0;
+    // A 16-bit port taken as unsigned, so that every port can be named.
+    uint16_t CDDB_PORT = 0;
     QString CDDB_USER;
     QString CDDB_HOST;
     QString CDDB_CLIENT;

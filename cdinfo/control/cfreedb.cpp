@@ -217,7 +217,7 @@ void cFreeDB::DataBaseServer(const QString& server)
         client()->CDDB_SERVER = server;
 }
 
-void cFreeDB::DataBasePort(int16_t port)
+void cFreeDB::DataBasePort(uint16_t port)
 {
     if (client())
         client()->CDDB_PORT = port;

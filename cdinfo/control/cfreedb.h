@@ -37,7 +37,7 @@ public:
 
     void TimeOut(int32_t seconds) override;
     void DataBaseServer(const QString& server) override;
-    void DataBasePort(int16_t port) override;
+    void DataBasePort(uint16_t port) override;
     void DataBaseUser(const QString& user) override;
     void DataBaseHost(const QString& host) override;
     void DataBaseClient(const QString& client) override;

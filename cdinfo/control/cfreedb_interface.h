@@ -52,7 +52,7 @@ public:
     // Write-only settings of the next lookup.
     virtual void TimeOut(int32_t seconds) = 0;
     virtual void DataBaseServer(const QString& server) = 0;
-    virtual void DataBasePort(int16_t port) = 0;
+    virtual void DataBasePort(uint16_t port) = 0;
     virtual void DataBaseUser(const QString& user) = 0;
     virtual void DataBaseHost(const QString& host) = 0;
     virtual void DataBaseClient(const QString& client) = 0;

@@ -21,7 +21,7 @@ ConnectionSettings defaultConnection()
         settings.server = DefaultServer;
     bool readable = false;
     const int port = profile::readString(file, "CDDB", "Port").toInt(&readable);
-    settings.port = readable && port > 0 && port <= 0x7FFF ? int16_t(port) : DefaultPort;
+    settings.port = readable && port > 0 && port <= 0xFFFF ? uint16_t(port) : DefaultPort;
     settings.user = QStringLiteral("clsCDDB");
     settings.host = QSysInfo::machineHostName();
     if (settings.host.isEmpty())

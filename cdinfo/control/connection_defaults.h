@@ -10,7 +10,7 @@ namespace tolvane {
 
 struct ConnectionSettings {
     QString server;
-    int16_t port = 0;
+    uint16_t port = 0;
     QString user;
     QString host;
     QString client;
@@ -18,7 +18,7 @@ struct ConnectionSettings {
 };
 
 inline const QString DefaultServer = QStringLiteral("gnudb.gnudb.org");
-constexpr int16_t DefaultPort = 8880;
+constexpr uint16_t DefaultPort = 8880;
 
 // The control's settings file.
 QString controlSettingsFile();

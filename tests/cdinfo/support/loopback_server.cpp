@@ -42,15 +42,16 @@ LoopbackConnection::~LoopbackConnection()
     close();
 }
 
-void LoopbackConnection::send(const QByteArray& bytes)
+bool LoopbackConnection::send(const QByteArray& bytes)
 {
     qsizetype done = 0;
     while (fd >= 0 && done < bytes.size()) {
         const ssize_t sent = ::send(fd, bytes.constData() + done, bytes.size() - done, MSG_NOSIGNAL);
         if (sent <= 0)
-            return;
+            return false;
         done += sent;
     }
+    return fd >= 0;
 }
 
 void LoopbackConnection::sendInPieces(const QByteArray& bytes, int pieceSize, int pauseMs)

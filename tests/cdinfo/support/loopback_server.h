@@ -19,7 +19,8 @@ public:
     explicit LoopbackConnection(int handle);
     ~LoopbackConnection();
 
-    void send(const QByteArray& bytes);
+    // False once the client is gone.
+    bool send(const QByteArray& bytes);
     // Sends in pieces of the given size with a pause between them.
     void sendInPieces(const QByteArray& bytes, int pieceSize, int pauseMs = 0);
     // The next line the client sent, CR LF included; nothing when none came in time or the client closed.
