@@ -4,6 +4,7 @@
 #include "cdinfo/mod_timer.h"
 #include "tests/cdinfo/cdinfo_fixture.h"
 #include "tests/cdinfo/support/cddb_server.h"
+#include "tests/cdinfo/support/qt_printers.h"
 #include "tests/cdinfo/support/scripted_resolver.h"
 #include "tests/support/event_loop.h"
 

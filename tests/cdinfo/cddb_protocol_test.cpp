@@ -1,4 +1,5 @@
 #include "cdinfo/cddb/cddb_protocol.h"
+#include "tests/cdinfo/support/qt_printers.h"
 
 #include <QStringList>
 

@@ -2,6 +2,7 @@
 #include "cdinfo/socket/mod_socket_support.h"
 #include "cdinfo/socket/socket_errors.h"
 #include "tests/cdinfo/socket_events.h"
+#include "tests/cdinfo/support/qt_printers.h"
 #include "tests/cdinfo/support/loopback_server.h"
 #include "tests/cdinfo/support/scripted_resolver.h"
 #include "tests/support/event_loop.h"

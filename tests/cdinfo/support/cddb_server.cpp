@@ -20,6 +20,9 @@ LoopbackServer::Session cddbSession(const CddbScript& script)
             break;
         case CddbScript::Ending::CloseAtOnce:
             break;
+        case CddbScript::Ending::CloseOnCommand:
+            peer.readLine();
+            break;
         case CddbScript::Ending::Reset:
             peer.close(true);
             break;
@@ -27,7 +30,7 @@ LoopbackServer::Session cddbSession(const CddbScript& script)
             peer.pause(script.silenceMs);
             break;
         case CddbScript::Ending::KeepTalking:
-            for (int i = 0; i < 500 && peer.send("stray line from a server that will not stop\r\n"); ++i)
+            for (int i = 0; i < 500 && peer.send("TTITLE0=" + QByteArray(4096, 'x') + "\r\n"); ++i)
                 peer.pause(10);
             break;
         }

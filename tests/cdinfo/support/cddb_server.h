@@ -16,6 +16,7 @@ struct CddbScript {
     enum class Ending {
         CloseAfterClient, // closes once the client has closed its side, as a server does
         CloseAtOnce,      // closes right after its last reply
+        CloseOnCommand,   // reads the client's next command and closes without a word
         Reset,            // resets the connection right after its last reply
         StaySilent,       // neither talks nor closes for a while, whatever the client does
         KeepTalking,      // keeps sending lines until the client is gone
