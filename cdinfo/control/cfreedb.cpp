@@ -153,14 +153,14 @@ bool cFreeDB::IsConnected()
 bool cFreeDB::SetDrive(QString& sDrive)
 {
     Busy busyHere(*this);
-    selectedDrive.clear();
     try {
+        // A letter that is no CD drive leaves the client on the drive it had.
         if (!manager().IsCDVDDrive(sDrive))
             return false;
-        selectedDrive = manager().DrvChr2DrvID(sDrive);
+        const QByteArray drive = manager().DrvChr2DrvID(sDrive);
         // Before Init there is no client to take the drive, and so no disc id to report.
         if (cCDDB) {
-            cCDDB->setDriveID(selectedDrive);
+            cCDDB->setDriveID(drive);
             const QString id = cCDDB->CDDBID();
             raise([&](ICFreeDBEvents& host) { host.CDDBID(id); });
         }

@@ -6,7 +6,6 @@
 #include "cdinfo/cls_manager.h"
 #include "cdinfo/control/cfreedb_interface.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -69,7 +68,6 @@ private:
 
     std::shared_ptr<clsFreeDB> cCDDB;
     std::unique_ptr<clsManager> driveManager;
-    QByteArray selectedDrive;
     QTimer Timer1;
     ICFreeDBEvents* sink = nullptr;
     std::shared_ptr<clsFreeDB> running; // the client of the lookup under way

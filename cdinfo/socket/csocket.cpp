@@ -194,12 +194,8 @@ bool CSocket::EnsureSocket()
         handle = vbSocket();
     if (handle == -1)
         return false;
-    if (protocol == sckTCPProtocol) {
-        receiveBufferSize = socketOption(handle, SO_RCVBUF);
-        sendBufferSize = socketOption(handle, SO_SNDBUF);
-    } else {
-        receiveBufferSize = sendBufferSize = maxDatagramSize;
-    }
+    // One read takes what the socket can hold: a whole datagram for UDP.
+    receiveBufferSize = protocol == sckTCPProtocol ? socketOption(handle, SO_RCVBUF) : maxDatagramSize;
     updateWatch();
     return true;
 }

@@ -124,7 +124,6 @@ private:
     int32_t pendingResolve = 0;
     QByteArray sendBuffer;
     QByteArray receiveBuffer;
-    int32_t sendBufferSize = 0;
     int32_t receiveBufferSize = 0;
     int32_t maxDatagramSize = 0;
     bool bound = false;

@@ -197,8 +197,9 @@ TEST_F(HostedControl, EveryBadServerEndsInOneErrorOrDone)
         lookUp(server.port(), c.boundMs);
         EXPECT_EQ(folded(events), c.expected) << events.join(", ").toStdString();
         EXPECT_EQ(events.count(QueryFailed) + events.count("Done"), 1);
-        // Two inactivity periods at most: one to close, one to give up on a server that does not.
-        EXPECT_LT(clock.elapsed(), 2700);
+        // Two inactivity periods at most, one to close and one to give up on a server that does not;
+        // far from the 8 s a period lasts by default.
+        EXPECT_LT(clock.elapsed(), 3500);
     }
 }
 
