@@ -230,10 +230,12 @@ void CSocket::Connect(const QString& strRemoteHost, std::optional<int32_t> lngRe
     if (remoteHost.isEmpty())
         throw TolvaneError(wsa::WSAEADDRNOTAVAIL, "CSocket.Connect", GetErrorDescription(wsa::WSAEADDRNOTAVAIL));
     resolvePurpose = ForConnect;
+    // Only the newest connection's resolution may answer.
+    modSocketSupport::CancelResolve(pendingResolve);
+    pendingResolve = 0;
     uint32_t address = 0;
     if (!dottedAddress(remoteHost, &address)) {
         setState(sckResolvingHost);
-        modSocketSupport::CancelResolve(pendingResolve);
         pendingResolve = modSocketSupport::ResolveHost(remoteHost, this);
         if (pendingResolve == 0) {
             const TolvaneError failure = modSocketSupport::LastError();
