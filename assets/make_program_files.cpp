@@ -5,7 +5,9 @@
 #include "assets/samples/sample_music.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -34,13 +36,34 @@ bool writeButtonSet(const QString& folder)
     return ok;
 }
 
+QString sqlText(const QString& text)
+{
+    QString quoted = text;
+    return QLatin1Char('\'') + quoted.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+// The sample albums' records, stored relative to the music folder ("\\folder/") so that
+// the template fits every user's music folder.
+bool writeSampleRecords(const QString& path)
+{
+    QString sql = QStringLiteral("-- The sample albums a new user finds in the grid.\n");
+    for (const auto& album : samples::sampleAlbums()) {
+        sql += QStringLiteral("INSERT INTO songs (Path, Album, Artist, Picture, Track, TrackNo, Probability) "
+                              "VALUES (%1, %2, %3, 'aa-cover.jpg', %4, 0, 'False');\n")
+                   .arg(sqlText(QLatin1Char('\\') + album.folderName() + QLatin1Char('/')), sqlText(album.folderName()),
+                        sqlText(album.artist), sqlText(album.genre));
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(sql.toUtf8()) >= 0 && file.commit();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: make_program_files <program folder>\n";
+    if (argc != 3) {
+        QTextStream(stderr) << "usage: make_program_files <program folder> <sample records .sql>\n";
         return 2;
     }
     const QString program = QDir::cleanPath(QString::fromLocal8Bit(argv[1]));
@@ -55,6 +78,7 @@ int main(int argc, char* argv[])
         for (int n = 1; n <= int(album.tracks.size()); ++n)
             ok &= samples::writeTrack(album, n, folder + "/" + samples::Album::trackFileName(n, album.tracks[size_t(n - 1)].title));
     }
+    ok &= writeSampleRecords(QString::fromLocal8Bit(argv[2]));
     if (!ok)
         QTextStream(stderr) << "make_program_files: some files could not be written\n";
     return ok ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "jukebox/core/first_run.h"
 
 #include "jukebox/core/autothumbsize.h"
+#include "jukebox/core/catalogue.h"
 #include "jukebox/core/module1.h"
 #include "platform/shell/shell.h"
 
@@ -32,16 +33,11 @@ void copySampleLibrary(const QString& musicFolder)
 
 } // namespace
 
-QString workingDatabasePath()
-{
-    return shell::specialfolder(shell::AppData) + QStringLiteral("/Brisela/tracks.jkd");
-}
-
 void install(const QString& musiclocation)
 {
     const QString dataFolder = shell::specialfolder(shell::AppData) + QStringLiteral("/Brisela");
     QDir().mkpath(dataFolder);
-    copyKeepingExisting(shell::programFolder() + QStringLiteral("/Tracks.jkd"), workingDatabasePath());
+    copyKeepingExisting(catalogue::templatePath(), catalogue::workingPath());
     const QString musicFolder = musiclocation + QStringLiteral("/Brisela/Music");
     if (QDir().mkpath(musicFolder))
         copySampleLibrary(musicFolder);

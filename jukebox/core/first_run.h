@@ -8,9 +8,6 @@
 
 namespace firstrun {
 
-// Working catalogue: <application data>/Brisela/tracks.jkd.
-QString workingDatabasePath();
-
 // Runs every step, each on its own: a step that fails does not stop the later ones.
 // `musiclocation` is the shared music folder; the samples go to musiclocation/Brisela/Music.
 void install(const QString& musiclocation);

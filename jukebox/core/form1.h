@@ -6,7 +6,9 @@
 
 #include "controls/fader.h"
 #include "controls/slider.h"
+#include "jukebox/core/main_records.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/file_list.h"
 #include "platform/forms/forms.h"
 #include "platform/media/player.h"
 
@@ -21,7 +23,7 @@
 #include <QToolButton>
 #include <vector>
 
-class Form1 : public forms::Form {
+class Form1 : public forms::Form, public MainRecords {
     Q_OBJECT
 public:
     Form1();
@@ -87,6 +89,8 @@ public:
     std::vector<QAction*> mnugensel;
     QMenu* mnupl;        // Mode > Playlists
     std::vector<QAction*> mnuplay2;
+    QMenu* mnupldel;     // Mode > Playlists > [Delete a Playlist]
+    std::vector<QAction*> mnupldel2;
     QAction* mnucoll;    // Mode > Collections
     QMenu* mnuoptions;
     QAction *mnufind, *mnuaddnew, *mnurip, *mnuopt;
@@ -107,6 +111,8 @@ public:
     QStringList albumlist;   // display names of the current album set
     int albumlistIndex = -1; // its selected entry
     QStringList playlist;    // full paths of the queue, in step with List2
+    forms::FileList SongList; // audio files of the open album, in the order of List1
+    forms::FileList File1;    // pictures of an album folder
     QString Label2, Label3, selected, bText15, Text1, Text3, Text4;
 
     // ---- public variables ----
@@ -120,10 +126,19 @@ public:
     QString musiclocation;
     bool sentfromsearch = false;
 
+    // ---- play mode ----
+    bool normalplay = true;
+    bool jukeboxon = false;
+    bool addrandomsongs = false;
+
     // ---- start-up and shutdown ----
     void Form_Initialize();
     void Form_Load();
     void Picture1_Click();
+
+    // ---- menus built from the catalogue ----
+    void updategenres();
+    void updateplaylists();
 
 protected:
     void Form_Unload() override;
@@ -148,8 +163,4 @@ private:
     int thumbgap = 150;
     bool randomfill = false;
     QString coverartname;
-    bool normalplay = true;
-    bool jukeboxon = false;
-    bool addrandomsongs = false;
-    bool startshuffle = false;
 };

@@ -242,6 +242,9 @@ void Form1::createMenus()
     mnupl = menu(mnuMode, "mnupl", QStringLiteral("Playlists"));
     mnuMode->addMenu(mnupl);
     mnuplay2.push_back(item(mnupl, "mnuplay2", QStringLiteral("[Add New]")));
+    mnupldel = menu(mnupl, "mnupldel", QStringLiteral("[Delete a Playlist]"));
+    mnupl->addMenu(mnupldel);
+    mnupldel2.push_back(item(mnupldel, "mnupldel2", QStringLiteral("[Cancel]")));
     mnucoll = item(mnuMode, "mnucoll", QStringLiteral("Collections"));
 
     mnuoptions = menu(this, "mnuoptions", QStringLiteral("Options"));

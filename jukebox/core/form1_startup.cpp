@@ -1,6 +1,7 @@
 // The main screen's start-up and shutdown.
 #include "jukebox/core/form1.h"
 
+#include "jukebox/core/catalogue.h"
 #include "jukebox/core/first_run.h"
 #include "jukebox/core/module1.h"
 #include "platform/convert/convert.h"
@@ -48,18 +49,37 @@ void Form1::Form_Load()
         layoutCoverArea(SW, SH);
     });
     // The working catalogue's path is known before its version is checked.
-    resumeNext("catalogue path", [&] { Module1::dbpath = firstrun::workingDatabasePath(); });
+    resumeNext("catalogue path", [&] { Module1::dbpath = catalogue::workingPath(); });
+    resumeNext("catalogue version", [&] { catalogue::checkVersion(); });
     resumeNext("layout", [&] { layoutRest(SW, SH); });
+    resumeNext("file patterns", [&] {
+        File1.setPattern(QStringLiteral("*.jpg;*.gif;*.bmp"));
+        SongList.setPattern(QStringLiteral("*.wma;*.wav;*.mp3;*.ogg;*.m4a;*.m4b;*.flac"));
+    });
+    resumeNext("data controls", [&] {
+        Data1.setDatabaseName(Module1::dbpath);
+        Data2.setDatabaseName(Module1::dbpath);
+    });
     resumeNext("letter bar", [&] { buildLetterBar(); });
     resumeNext("mode", [&] {
         forms::setLeftTwips(outpic, 40);
         normalplay = true;
         jukeboxon = false;
     });
+    resumeNext("open album records", [&] { Data1.Refresh(); });
+    resumeNext("open saved state", [&] { Data2.Refresh(); });
+    resumeNext("genre filters", [&] { updategenres(); });
+    resumeNext("playlists", [&] { updateplaylists(); });
     resumeNext("welcome picture", [&] {
         setTwips(Picture1, SW / 2 - 5500, 600, 10575, 8205);
         Picture1->setVisible(isFirstRun);
         Picture1->raise();
+    });
+    resumeNext("volume", [&] {
+        // An empty or non-numeric saved volume leaves the player's own.
+        if (const auto volume = convert::toInt32(Text12.Text()))
+            media1.settings().setVolume(*volume);
+        Fader1->setValue(media1.settings().volume());
     });
 }
 
@@ -108,6 +128,11 @@ void Form1::Picture1_Click()
 
 void Form1::Form_Unload()
 {
+    resumeNext("add random songs", [&] {
+        if (const auto state = convert::toTruth(Text2.Text()))
+            addrandomsongs = *state;
+    });
+    resumeNext("saved state", [&] { saveState(media1.settings().volume(), addrandomsongs, jukeboxon); });
     resumeNext("unload forms", [&] { forms::unloadall(this); });
     // The main screen is the program: once it is gone, the program ends.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);

@@ -57,3 +57,28 @@ TEST(Forms, UnloadAllUnloadsEveryOtherFormOnce)
 }
 
 } // namespace
+
+#include "platform/forms/file_list.h"
+#include "tests/support/temp_environment.h"
+
+namespace {
+
+TEST(FileList, MatchesPatternsInAnyLetterCaseAndSortsWithoutRegardToCase)
+{
+    TempEnvironment env;
+    for (const char* name : {"b.MP3", "A.flac", "c.Mp3", "notes.txt", ".hidden.mp3", "d.WAV"})
+        writeFile(env.root() + "/album/" + name, "x");
+    QDir().mkpath(env.root() + "/album/folder.mp3");
+    forms::FileList list;
+    list.setPattern("*.wma;*.wav;*.mp3;*.flac");
+    list.setPath(env.root() + "/album");
+    QStringList names;
+    for (int i = 0; i < list.ListCount(); ++i)
+        names << list.List(i);
+    EXPECT_EQ(names, (QStringList{"A.flac", "b.MP3", "c.Mp3", "d.WAV"}));
+    EXPECT_EQ(list.List(99), "");
+    list.setPath(env.root() + "/missing");
+    EXPECT_EQ(list.ListCount(), 0);
+}
+
+} // namespace

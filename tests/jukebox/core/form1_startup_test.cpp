@@ -2,6 +2,7 @@
 #include "jukebox/core/module1.h"
 #include "platform/forms/twips.h"
 #include "tests/support/scripted_engine.h"
+#include "tests/support/sqlite_files.h"
 #include "tests/support/temp_environment.h"
 
 #include <QDir>
@@ -57,6 +58,11 @@ TEST(Form1Startup, FirstRunInstallsTheUsersFilesAndShowsTheWelcome)
     ASSERT_FALSE(env.dialogs.shown.empty());
     EXPECT_TRUE(env.dialogs.shown[0].text.contains("1024x768"));
     EXPECT_EQ(Module1::dbpath, env.briselaData() + "/tracks.jkd");
+    // The sample albums are in the catalogue, and their folders are found under the music folder.
+    EXPECT_EQ(queryColumn(Module1::dbpath, "SELECT Album FROM songs ORDER BY ID"),
+              (QStringList{"Nadia Verel - Morning Circuits", "Orla Benn - Glass Rivers"}));
+    EXPECT_EQ(form->BText1.Text(), music + "/Nadia Verel - Morning Circuits/");
+    EXPECT_EQ(env.dialogs.shown.size(), 1u); // the template needs no upgrade
     EXPECT_FALSE(form->Picture1->isHidden());
     form->Picture1_Click();
     EXPECT_TRUE(form->Picture1->isHidden());
@@ -100,6 +106,101 @@ TEST(Form1Startup, MissingProgramFilesAndAnUnwritableMusicFolderStillStart)
     EXPECT_EQ(Module1::readsetting("Program", "First Run", ""), "False");
     EXPECT_FALSE(QFileInfo::exists(env.briselaData() + "/tracks.jkd"));
     EXPECT_FALSE(form->Picture1->isHidden());
+}
+
+TEST(Form1Startup, VolumeAndModeRoundTripThroughTheSavedState)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    {
+        StartedForm first(env);
+        EXPECT_EQ(first->media1.settings().volume(), 50); // the template's saved volume
+        EXPECT_EQ(first->Fader1->value(), 50);
+        executeSql(Module1::dbpath, "INSERT INTO opts VALUES ('9', 'False', ''), ('8', 'True', 'jukebox')");
+        first->media1.settings().setVolume(37);
+        first->Data2.Refresh();
+        first->Text2.setText("True");
+        first->jukeboxon = true;
+        first->unload();
+    }
+    EXPECT_EQ(queryColumn(Module1::dbpath, "SELECT folders || '|' || formtext || '|' || formcolor FROM opts"),
+              QStringList{"37|True|jukebox"});
+    {
+        StartedForm second(env);
+        EXPECT_EQ(second->media1.settings().volume(), 37);
+        EXPECT_EQ(second->Fader1->value(), 37);
+        EXPECT_EQ(second->Text14.Text(), "jukebox");
+        second->unload();
+    }
+    EXPECT_EQ(queryColumn(Module1::dbpath, "SELECT folders || '|' || formtext || '|' || formcolor FROM opts"),
+              QStringList{"37|True|"});
+}
+
+TEST(Form1Startup, EmptyOrGarbledSavedVolumeLeavesThePlayersOwn)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    for (const char* saved : {"", "loud"}) {
+        executeSql(Module1::dbpath, QString("UPDATE opts SET folders = '%1'").arg(saved));
+        StartedForm form(env);
+        EXPECT_EQ(form->media1.settings().volume(), 50);
+        EXPECT_EQ(form->Fader1->value(), 50);
+    }
+}
+
+TEST(Form1Startup, OlderCatalogueIsUpgradedOnce)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    executeSql(Module1::dbpath, "DROP TABLE Playlists");
+    env.dialogs.shown.clear();
+    { StartedForm second(env); }
+    EXPECT_EQ(env.dialogs.texts(), (QStringList{"Brisela has detected an older database version.  About to update Database.",
+                                                "Database has been updated."}));
+    env.dialogs.shown.clear();
+    { StartedForm third(env); }
+    EXPECT_TRUE(env.dialogs.shown.empty());
+}
+
+TEST(Form1Startup, GarbageOrMissingCatalogueStartsEmptyAndIsLeftAsItWas)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    const QString catalogue = Module1::dbpath;
+    for (const QByteArray& content : {QByteArray("this is no catalogue"), QByteArray()}) {
+        if (content.isEmpty())
+            QFile::remove(catalogue);
+        else
+            writeFile(catalogue, content);
+        env.dialogs.shown.clear();
+        StartedForm form(env);
+        ASSERT_GE(env.dialogs.shown.size(), 2u);
+        EXPECT_EQ(env.dialogs.shown[0].text, "Brisela has detected an older database version.  About to update Database.");
+        EXPECT_TRUE(env.dialogs.shown[1].text.startsWith("Error ")) << env.dialogs.shown[1].text.toStdString();
+        EXPECT_TRUE(env.dialogs.shown[1].text.contains(" creating table.\r\n"));
+        EXPECT_EQ(form->BText6.Text(), "");
+        form->unload();
+        if (content.isEmpty())
+            EXPECT_FALSE(QFile::exists(catalogue));
+        else
+            EXPECT_EQ(readFile(catalogue), content);
+    }
+}
+
+TEST(Form1Startup, UnwritableApplicationDataStillStarts)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    // The application-data folder is a file: nothing can be created or written under it.
+    QDir(env.appData()).removeRecursively();
+    writeFile(env.appData(), "not a folder");
+    StartedForm form(env);
+    EXPECT_FALSE(form->Picture1->isHidden());
+    EXPECT_EQ(readFile(env.appData()), "not a folder");
+    form->unload();
 }
 
 TEST(Form1Startup, LayoutFollowsTheScreenSize)

@@ -1,0 +1,16 @@
+#pragma once
+// The collation ALBUMSORT: album names in the order a reader expects in a list, accents and
+// letter case taken into account the way the user's language does ("Ólafur" between "Oasis"
+// and "Zappa", "abba" beside "ABBA"). Names equal but for case compare equal, so queries add
+// the ID as a tie-break: ORDER BY Album COLLATE ALBUMSORT, ID.
+
+struct sqlite3;
+
+namespace jet {
+
+inline constexpr const char* albumSortName = "ALBUMSORT";
+
+// Registers the collation on a connection; false when the engine refused it.
+bool installAlbumSort(sqlite3* db);
+
+} // namespace jet

@@ -1,0 +1,214 @@
+#include "platform/jet/data_control.h"
+#include "platform/jet/bound_text.h"
+#include "platform/jet/database.h"
+#include "tests/platform/jet_test_schema.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/sqlite_files.h"
+#include "tests/support/temp_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+struct JetDatabaseTest : ::testing::Test {
+    TempEnvironment env;
+    QString catalogue = env.root() + "/tracks.jkd";
+
+    void SetUp() override
+    {
+        createDatabase(catalogue, jetTestSchema
+                           + "INSERT INTO songs (Path, Album, TrackNo) VALUES"
+                             " ('/m/a/', 'Alpha', 3), ('/m/b/', 'Beta', 1);"
+                             "INSERT INTO opts VALUES ('50', 'False', '');");
+    }
+
+    QStringList filesBeside() const { return QDir(env.root()).entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(JetDatabaseTest, BadCataloguesFailToOpenAndAreLeftAsTheyWere)
+{
+    jet::setLockWait(50);
+    const QByteArray good = readFile(catalogue);
+    struct Case {
+        const char* name;
+        std::function<QString()> make; // the path to open
+        int number;
+    };
+    const std::vector<Case> cases{
+        {"missing", [&] { return env.root() + "/nothing.jkd"; }, SQLITE_CANTOPEN},
+        {"folder", [&] { return env.root(); }, SQLITE_CANTOPEN},
+        {"no name", [] { return QString(); }, SQLITE_CANTOPEN},
+        {"text file",
+         [&] { return writeFile(env.root() + "/notes.jkd", QByteArray("Not a catalogue\n").repeated(300)); },
+         SQLITE_NOTADB},
+        {"cut in the header", [&] { return writeFile(env.root() + "/short.jkd", good.left(60)); }, SQLITE_CORRUPT},
+        {"cut after the first page", [&] { return writeFile(env.root() + "/cut.jkd", good.left(good.size() - 4096)); },
+         SQLITE_CORRUPT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.make();
+        const bool existed = !path.isEmpty() && QFileInfo::exists(path);
+        const QByteArray before = existed ? readFile(path) : QByteArray();
+        const QStringList filesBefore = filesBeside();
+
+        jet::Database db = jet::OpenDatabase(path);
+        EXPECT_FALSE(db.isOpen());
+        EXPECT_EQ(db.error().number, c.number) << db.error().description.toStdString();
+        EXPECT_FALSE(db.error().description.isEmpty());
+
+        // A reader whose open failed finds no records.
+        jet::Recordset records = db.OpenRecordset("SELECT * FROM songs");
+        EXPECT_FALSE(records.isOpen());
+        EXPECT_TRUE(records.IsBOF() && records.IsEOF());
+        EXPECT_EQ(records.RecordCount(), 0);
+        EXPECT_TRUE(records.error().isSet());
+        EXPECT_FALSE(db.Execute("DELETE FROM songs"));
+        EXPECT_FALSE(db.TableDefs());
+
+        if (existed) {
+            EXPECT_EQ(readFile(path), before);
+        }
+        EXPECT_EQ(filesBeside(), filesBefore); // nothing created, no journal left behind
+    }
+}
+
+TEST_F(JetDatabaseTest, ReadOnlyCatalogueIsRefusedRatherThanLosingEveryChange)
+{
+    const QByteArray before = readFile(catalogue);
+    ReadOnlyFile readOnly(catalogue);
+    if (!readOnly.unwritable())
+        GTEST_SKIP() << "this file system cannot make the file unwritable";
+    jet::Database db = jet::OpenDatabase(catalogue);
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_EQ(db.error().number, SQLITE_READONLY);
+    EXPECT_EQ(readFile(catalogue), before);
+}
+
+TEST_F(JetDatabaseTest, LockedCatalogueFailsAfterTheLockWaitAndOpensOnceFree)
+{
+    jet::setLockWait(50);
+    {
+        ExclusiveLock lock(catalogue);
+        ASSERT_TRUE(lock.locked());
+        jet::Database db = jet::OpenDatabase(catalogue);
+        EXPECT_FALSE(db.isOpen());
+        EXPECT_EQ(db.error().number, SQLITE_BUSY);
+
+        jet::DataControl data("songs");
+        data.setDatabaseName(catalogue);
+        EXPECT_FALSE(data.Refresh());
+        EXPECT_TRUE(data.Recordset().IsEOF() && data.Recordset().IsBOF());
+    }
+    jet::Database db = jet::OpenDatabase(catalogue);
+    EXPECT_TRUE(db.isOpen()) << db.error().description.toStdString();
+}
+
+TEST_F(JetDatabaseTest, EveryOpenOfOneFileSharesOneConnection)
+{
+    jet::Database first = jet::OpenDatabase(catalogue);
+    jet::Database second = jet::OpenDatabase(env.root() + "/../" + QFileInfo(env.root()).fileName() + "/tracks.jkd");
+    ASSERT_TRUE(first.isOpen());
+    EXPECT_EQ(first.sharedConnection(), second.sharedConnection());
+
+    // Closing one leaves the other working.
+    first.Close();
+    EXPECT_FALSE(first.isOpen());
+    EXPECT_EQ(second.OpenRecordset("SELECT * FROM songs").RecordCount(), 2);
+    EXPECT_EQ(first.OpenRecordset("SELECT * FROM songs").error().number, jet::ObjectClosed);
+
+    // Once nobody holds it, the file is free for another program to lock.
+    second.Close();
+    jet::setLockWait(0);
+    ExclusiveLock lock(catalogue);
+    EXPECT_TRUE(lock.locked());
+}
+
+TEST_F(JetDatabaseTest, TableDefsListTheCatalogueTablesOnly)
+{
+    jet::Database db = jet::OpenDatabase(catalogue);
+    // AUTOINCREMENT keeps its counters in an engine table, which is not the catalogue's.
+    EXPECT_EQ(db.TableDefs(), (QStringList{"songs", "opts"}));
+
+    const QString empty = writeFile(env.root() + "/empty.jkd", {});
+    jet::Database none = jet::OpenDatabase(empty);
+    ASSERT_TRUE(none.isOpen());
+    EXPECT_EQ(none.TableDefs(), QStringList());
+    EXPECT_EQ(readFile(empty), QByteArray());
+}
+
+TEST_F(JetDatabaseTest, ExecuteRunsOneStatementWithBoundValues)
+{
+    jet::Database db = jet::OpenDatabase(catalogue);
+    EXPECT_TRUE(db.Execute("CREATE TABLE Playlists (Playlist varchar(100), Display varchar(150))"));
+    EXPECT_EQ(db.TableDefs()->last(), "Playlists");
+
+    EXPECT_FALSE(db.Execute("create table PLAYLISTS (x)"));
+    EXPECT_EQ(db.error().number, SQLITE_ERROR);
+    EXPECT_EQ(db.error().description, "table PLAYLISTS already exists");
+
+    EXPECT_TRUE(
+        db.Execute("UPDATE songs SET TrackNo = TrackNo + 1 WHERE Album = ?", {"Robert'); DROP TABLE songs;--"}));
+    EXPECT_TRUE(db.Execute("UPDATE songs SET TrackNo = TrackNo + ?2 WHERE Album = ?1", {"Alpha", 4}));
+    EXPECT_EQ(queryValue(catalogue, "SELECT TrackNo FROM songs WHERE Album = 'Alpha'").toInt(), 7);
+
+    // Only one statement: a second one is never run.
+    EXPECT_FALSE(db.Execute("UPDATE songs SET TrackNo = 0; DELETE FROM songs"));
+    EXPECT_EQ(queryValue(catalogue, "SELECT count(*) FROM songs").toInt(), 2);
+    EXPECT_EQ(queryValue(catalogue, "SELECT TrackNo FROM songs WHERE Album = 'Alpha'").toInt(), 7);
+    EXPECT_FALSE(db.Execute("UPDATE songs SET TrackNo = ?", {}));
+}
+
+TEST_F(JetDatabaseTest, TransactionKeepsAllOrNothing)
+{
+    executeSql(catalogue, "CREATE TRIGGER refuse BEFORE INSERT ON opts WHEN NEW.folders = 'refused' "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    jet::Database db = jet::OpenDatabase(catalogue);
+
+    EXPECT_TRUE(db.Transaction([&] {
+        return db.Execute("DELETE FROM opts") && db.Execute("INSERT INTO opts VALUES ('70', 'True', 'jukebox')");
+    }));
+    EXPECT_EQ(queryColumn(catalogue, "SELECT folders FROM opts"), QStringList{"70"});
+
+    EXPECT_FALSE(db.Transaction([&] {
+        return db.Execute("DELETE FROM opts") && db.Execute("INSERT INTO opts VALUES ('refused', '', '')");
+    }));
+    EXPECT_EQ(db.error().description, "refused");
+    EXPECT_EQ(queryColumn(catalogue, "SELECT folders FROM opts"), QStringList{"70"});
+
+    // A body that gives up undoes what it did, and a nested one only its own part.
+    EXPECT_FALSE(db.Transaction([&] { return db.Execute("DELETE FROM songs") && false; }));
+    EXPECT_EQ(queryValue(catalogue, "SELECT count(*) FROM songs").toInt(), 2);
+    EXPECT_TRUE(db.Transaction([&] {
+        db.Transaction([&] { return db.Execute("DELETE FROM songs") && false; });
+        return db.Execute("DELETE FROM opts");
+    }));
+    EXPECT_EQ(queryValue(catalogue, "SELECT count(*) FROM songs").toInt(), 2);
+    EXPECT_EQ(queryValue(catalogue, "SELECT count(*) FROM opts").toInt(), 0);
+}
+
+TEST_F(JetDatabaseTest, AlbumSortOrdersAccentsAndCaseAsAReaderExpects)
+{
+    executeSql(catalogue, "DELETE FROM songs");
+    const QStringList stored{"Zappa", "abba", "Ólafur", "ABBA", "01 Hits", "", "Oasis", "_under",
+                             "Émile", "eagles", "O'Brien", "zz top", "Ängel", "Ant"};
+    jet::Database db = jet::OpenDatabase(catalogue);
+    for (const QString& name : stored)
+        ASSERT_TRUE(db.Execute("INSERT INTO songs (Album) VALUES (?)", {name}));
+    db.Execute("INSERT INTO songs (Album) VALUES (NULL)");
+
+    jet::Recordset records = db.OpenRecordset("SELECT Album, ID FROM songs ORDER BY Album COLLATE ALBUMSORT, ID");
+    QStringList order;
+    for (; !records.IsEOF(); records.MoveNext())
+        order << (records.Fields("Album").isNull() ? "NULL" : records.Fields("Album").toString());
+    // Names equal but for case keep the order they were added in (the ID).
+    EXPECT_EQ(order, (QStringList{"NULL", "", "_under", "01 Hits", "abba", "ABBA", "Ängel", "Ant", "eagles", "Émile",
+                                  "O'Brien", "Oasis", "Ólafur", "Zappa", "zz top"}));
+}
+
+} // namespace
