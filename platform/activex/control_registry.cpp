@@ -1,0 +1,83 @@
+#include "platform/activex/control_registry.h"
+
+#include "platform/shell/shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <map>
+
+namespace activex {
+namespace {
+
+// One "ProgID=library path" line per control.
+using Lines = std::map<QString, QString>;
+
+Lines readLines()
+{
+    Lines lines;
+    QFile file(registryFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            lines[line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
+    }
+    return lines;
+}
+
+bool writeLines(const Lines& lines)
+{
+    const QString path = registryFile();
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const auto& [progId, library] : lines)
+        file.write((progId + '=' + library + '\n').toUtf8());
+    return file.commit();
+}
+
+bool validProgId(const QString& progId)
+{
+    return !progId.isEmpty() && !progId.contains('=') && !progId.contains('\n') && !progId.contains('\r');
+}
+
+} // namespace
+
+QString registryFile()
+{
+    return shell::specialfolder(shell::AppData) + "/activex/controls";
+}
+
+bool registerControl(const QString& progId, const QString& libraryPath)
+{
+    if (!validProgId(progId) || libraryPath.isEmpty() || libraryPath.contains('\n') || libraryPath.contains('\r'))
+        return false;
+    Lines lines = readLines();
+    lines[progId] = QFileInfo(libraryPath).absoluteFilePath();
+    return writeLines(lines);
+}
+
+bool unregisterControl(const QString& progId)
+{
+    Lines lines = readLines();
+    if (lines.erase(progId) == 0)
+        return true;
+    return writeLines(lines);
+}
+
+std::optional<QString> registeredLibrary(const QString& progId)
+{
+    const Lines lines = readLines();
+    const auto found = lines.find(progId);
+    if (found == lines.end())
+        return std::nullopt;
+    return found->second;
+}
+
+} // namespace activex

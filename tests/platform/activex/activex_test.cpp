@@ -1,0 +1,104 @@
+#include "platform/activex/control_registry.h"
+#include "platform/activex/hosting.h"
+#include "tests/platform/activex/sample_control.h"
+#include "tests/support/temp_environment.h"
+
+#include <QFile>
+#include <QWidget>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString SampleLibrary = QStringLiteral(SAMPLE_CONTROL_LIBRARY);
+
+struct ISomethingElse : activex::IControl {
+    static constexpr const char* interfaceId = "Sample.ISomethingElse.1";
+};
+
+int liveSampleControls()
+{
+    void* library = dlopen(QFile::encodeName(SampleLibrary).constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (!library)
+        return 0;
+    auto live = reinterpret_cast<LiveControlsFunction>(dlsym(library, "SampleLiveControls"));
+    dlclose(library);
+    return live ? live() : -1;
+}
+
+TEST(ControlRegistry, KeepsOneLinePerProgIdAndForgetsUnregisteredOnes)
+{
+    TempEnvironment env;
+    EXPECT_TRUE(activex::registryFile().startsWith(env.appData()));
+    EXPECT_FALSE(activex::registeredLibrary("A.One"));
+
+    ASSERT_TRUE(activex::registerControl("A.One", "/lib/one.so"));
+    ASSERT_TRUE(activex::registerControl("B.Two", "/lib/two.so"));
+    ASSERT_TRUE(activex::registerControl("A.One", "/lib/newer.so"));
+    EXPECT_EQ(activex::registeredLibrary("A.One"), QString("/lib/newer.so"));
+    EXPECT_EQ(activex::registeredLibrary("B.Two"), QString("/lib/two.so"));
+    EXPECT_EQ(readFile(activex::registryFile()), "A.One=/lib/newer.so\nB.Two=/lib/two.so\n");
+
+    ASSERT_TRUE(activex::unregisterControl("A.One"));
+    EXPECT_FALSE(activex::registeredLibrary("A.One"));
+    EXPECT_TRUE(activex::registeredLibrary("B.Two"));
+    EXPECT_TRUE(activex::unregisterControl("Never.Registered"));
+}
+
+TEST(ControlRegistry, RefusesNamesThatWouldBreakTheFile)
+{
+    TempEnvironment env;
+    for (const QString& progId : {QString(), QString("A=B"), QString("A\nB.C")})
+        EXPECT_FALSE(activex::registerControl(progId, "/lib/x.so")) << progId.toStdString();
+    EXPECT_FALSE(activex::registerControl("A.One", "/lib/x.so\nB.Two=/evil.so"));
+    EXPECT_FALSE(activex::registeredLibrary("B.Two"));
+}
+
+TEST(Hosting, SelfRegisteredLibraryMakesItsControlByProgId)
+{
+    TempEnvironment env;
+    QString error;
+    EXPECT_FALSE(activex::createControl<ISampleControl>("Sample.Control", &error));
+    EXPECT_TRUE(error.contains("not registered")) << error.toStdString();
+
+    ASSERT_TRUE(activex::registerServer(SampleLibrary, false, &error)) << error.toStdString();
+    EXPECT_EQ(activex::registeredLibrary("Sample.Control"), SampleLibrary);
+    {
+        auto control = activex::createControl<ISampleControl>("Sample.Control", &error);
+        ASSERT_TRUE(control) << error.toStdString();
+        EXPECT_EQ(control->answer(), 42);
+        EXPECT_EQ(liveSampleControls(), 1);
+        QWidget form;
+        EXPECT_EQ(control->Face(&form)->parent(), &form);
+    }
+    EXPECT_EQ(liveSampleControls(), 0) << "leaving the host's pointer releases the control";
+
+    ASSERT_TRUE(activex::registerServer(SampleLibrary, true, &error)) << error.toStdString();
+    EXPECT_FALSE(activex::registeredLibrary("Sample.Control"));
+}
+
+TEST(Hosting, FailsWithAReasonForAWrongInterfaceOrAMissingLibrary)
+{
+    TempEnvironment env;
+    QString error;
+    ASSERT_TRUE(activex::registerServer(SampleLibrary, false, &error));
+    EXPECT_FALSE(activex::createControl<ISomethingElse>("Sample.Control", &error));
+    EXPECT_TRUE(error.contains("80004002")) << error.toStdString();
+
+    ASSERT_TRUE(activex::registerControl("Sample.Control", env.root() + "/gone.so"));
+    EXPECT_FALSE(activex::createControl<ISampleControl>("Sample.Control", &error));
+    EXPECT_TRUE(error.contains("gone.so")) << error.toStdString();
+
+    EXPECT_FALSE(activex::registerServer(env.root() + "/gone.so", false, &error));
+    EXPECT_FALSE(activex::registeredLibrary("Other"));
+}
+
+TEST(Hosting, FindsTheFileOfTheLibraryThatHoldsAnAddress)
+{
+    void* library = dlopen(QFile::encodeName(SampleLibrary).constData(), RTLD_NOW | RTLD_NODELETE);
+    ASSERT_TRUE(library);
+    EXPECT_EQ(activex::libraryPathOf(dlsym(library, "DllRegisterServer")), SampleLibrary);
+    dlclose(library);
+}
+
+} // namespace
