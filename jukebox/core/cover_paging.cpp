@@ -2,10 +2,10 @@
 
 namespace coverpaging {
 
-Page fillPage(int albumx, int slots, int albumCount, bool stopAtEnd)
+Page fillPage(int albumx, int slotCount, int albumCount, bool stopAtEnd)
 {
     Page page;
-    for (int i = 0; i < slots; ++i) {
+    for (int i = 0; i < slotCount; ++i) {
         if (!stopAtEnd && albumx == albumCount)
             albumx = 0;
         std::optional<int> entry;
@@ -21,9 +21,9 @@ Page fillPage(int albumx, int slots, int albumCount, bool stopAtEnd)
     return page;
 }
 
-int previousPageStart(int albumx, int slots, int albumCount, bool stopAtEnd)
+int previousPageStart(int albumx, int slotCount, int albumCount, bool stopAtEnd)
 {
-    albumx -= 2 * slots;
+    albumx -= 2 * slotCount;
     if (stopAtEnd)
         return albumx <= 0 ? 0 : albumx;
     if (albumx <= 0)
@@ -36,6 +36,22 @@ int previousPageStart(int albumx, int slots, int albumCount, bool stopAtEnd)
 bool hasNextPage(int albumx, int albumCount, bool stopAtEnd)
 {
     return !(stopAtEnd && albumx >= albumCount);
+}
+
+std::optional<int> letterJump(const QStringList& albums, const QString& letter)
+{
+    for (int i = 0; i < albums.size(); ++i)
+        if (albums[i].left(1).toUpper() == letter)
+            return i;
+    return std::nullopt;
+}
+
+bool firstAlbumIsNotALetter(const QStringList& albums)
+{
+    if (albums.isEmpty())
+        return false;
+    const QString first = albums.front().left(1).toUpper();
+    return first.isEmpty() || !QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ").contains(first);
 }
 
 } // namespace coverpaging

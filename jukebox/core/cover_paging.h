@@ -3,6 +3,8 @@
 // begin. `albumx` is the list index of the album for the next slot to fill; after a
 // page it points just past that page.
 
+#include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -16,12 +18,19 @@ struct Page {
 
 // `stopAtEnd`: the pages stop at the last album (blank slots after it) instead of
 // wrapping round to the first.
-Page fillPage(int albumx, int slots, int albumCount, bool stopAtEnd);
+Page fillPage(int albumx, int slotCount, int albumCount, bool stopAtEnd);
 
 // Where the page before the one shown begins.
-int previousPageStart(int albumx, int slots, int albumCount, bool stopAtEnd);
+int previousPageStart(int albumx, int slotCount, int albumCount, bool stopAtEnd);
 
 // False on the last page when the pages stop at the end: the next-page button does nothing.
 bool hasNextPage(int albumx, int albumCount, bool stopAtEnd);
+
+// The first album whose name begins with the letter (compared in upper case); an empty
+// letter finds only an album whose name is empty.
+std::optional<int> letterJump(const QStringList& albums, const QString& letter);
+
+// Whether the first album's name begins with something other than a letter A to Z: the "#" jump.
+bool firstAlbumIsNotALetter(const QStringList& albums);
 
 } // namespace coverpaging

@@ -175,9 +175,20 @@ public:
     int clickedslot = 0;
     int openalbumslot = 0;
 
+    // ---- keyboard, letter bar and button bar ----
+    void Form_KeyDown(int KeyCode, int Shift);
+    void List1_KeyDown(int KeyCode, int Shift);
+    void Charlabel_Click(int Index);
+    void Label7_Click();
+    void showLetterBar();
+
 protected:
     void Form_Unload() override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createDesign();
@@ -201,6 +212,9 @@ private:
     void removeSlot(int i);
     void placeSlot(int i, covergrid::SlotPosition at, bool showGenres, int inset);
     void wireSlot(int i);
+    void wireNavigation();
+    void buttonsToRest();
+    bool letterJumpTo(const QString& letter);
     void fillSlot(int i, std::optional<int> entry);
     QPixmap coverFor(const QString& path, const QWidget* shownIn);
 

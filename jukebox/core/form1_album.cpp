@@ -13,8 +13,19 @@ using forms::resumeNext;
 
 void Form1::wireSlot(int i)
 {
-    connect(Image1[size_t(i)], &forms::Label::mouseDown, this,
+    const auto index = size_t(i);
+    connect(Image1[index], &forms::Label::mouseDown, this,
             [this, i](int button, int, int, int) { Image1_MouseDown(i, button); });
+    connect(Image1[index], &forms::Label::mouseMoved, this, [this, i] {
+        letterbar->hide();
+        Label7->setBorder(false);
+        if (bounce) {
+            Image1[size_t(i)]->setBorder(false);
+            clickedslot = i;
+        }
+    });
+    connect(Label1[index], &forms::Label::mouseMoved, this,
+            [this, i] { Label1[size_t(i)]->setToolTip(Label1[size_t(i)]->text()); });
 }
 
 void Form1::Image1_MouseDown(int Index, int Button)

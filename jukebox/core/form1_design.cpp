@@ -62,6 +62,7 @@ void Form1::createDesign()
     createPlayerArea();
     createGridSlotZero();
     createMenus();
+    wireNavigation();
     Timer2.setInterval(500);
 }
 
@@ -83,6 +84,7 @@ void Form1::createPanels()
     a->setAlignment(Qt::AlignCenter);
     setTwips(a, 0, 0, 390, 400);
     Charlabel.push_back(a);
+    connect(a, &forms::Label::clicked, this, [this] { Charlabel_Click(0); });
     Label7 = child<forms::Label>(letterbar, "Label7");
     Label7->setText(QStringLiteral("#"));
     Label7->setAlignment(Qt::AlignCenter);

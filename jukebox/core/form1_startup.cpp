@@ -121,6 +121,13 @@ void Form1::buildLetterBar()
         setTwips(letter, 390 * i, 0, 390, twips(Charlabel[0]).height());
         letter->show();
         Charlabel.push_back(letter);
+        connect(letter, &forms::Label::clicked, this, [this, i] { Charlabel_Click(i); });
+        connect(letter, &forms::Label::mouseMoved, this, [this, letter] {
+            for (auto* other : Charlabel)
+                other->setBorder(false);
+            letter->setBorder(true);
+            Label7->setBorder(false);
+        });
     }
     forms::setLeftTwips(Label7, 10140);
 }

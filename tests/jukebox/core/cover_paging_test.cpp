@@ -69,4 +69,18 @@ TEST(CoverPaging, IndicesOutsideTheListWrapAndAnEmptyListIsBlank)
     EXPECT_EQ(previousPageStart(10, 10, 5, false), 0);
 }
 
+TEST(CoverPaging, LetterJumps)
+{
+    const QStringList albums{"01 Hits", "abba", "Beach", "bowie", "Zappa"};
+    EXPECT_EQ(letterJump(albums, "B"), 2);
+    EXPECT_EQ(letterJump(albums, "A"), 1);
+    EXPECT_EQ(letterJump(albums, "Q"), std::nullopt);
+    EXPECT_EQ(letterJump(albums, ""), std::nullopt);
+    EXPECT_EQ(letterJump(QStringList{"x", ""}, ""), 1);
+    EXPECT_EQ(letterJump(QStringList{}, "A"), std::nullopt);
+    EXPECT_TRUE(firstAlbumIsNotALetter(albums));
+    EXPECT_FALSE(firstAlbumIsNotALetter(QStringList{"abba"}));
+    EXPECT_FALSE(firstAlbumIsNotALetter(QStringList{}));
+}
+
 } // namespace

@@ -210,6 +210,49 @@ TEST_F(GridTest, GenreListFileGivesTheSetGenreItems)
     EXPECT_EQ(form->mnugenre1[2]->text(), "R&&B");
 }
 
+TEST_F(GridTest, KeysLettersAndButtonsMoveAroundTheGrid)
+{
+    executeSql(catalogue, "INSERT INTO songs (Album) VALUES ('01 Hits')");
+    addAlbums(30); // "Album 000" ... "Album 029"
+    executeSql(catalogue, "INSERT INTO songs (Album) VALUES ('zebra'), ('Zoo')");
+    start();
+    ASSERT_EQ(form->gridSlotCount(), 20);
+    EXPECT_EQ(form->albumx, 20);
+
+    form->Form_KeyDown('Z', 0);
+    EXPECT_EQ(form->Label1[0]->text(), "zebra"); // letters match in any case
+    form->Form_KeyDown('Q', 0);                   // no album: nothing changes
+    EXPECT_EQ(form->Label1[0]->text(), "zebra");
+    form->Charlabel_Click('Q' - 'A');
+    EXPECT_EQ(form->Charlabel['Q' - 'A']->toolTip(), "No albums found");
+    form->Label7_Click();
+    EXPECT_EQ(form->Label1[0]->text(), "01 Hits");
+    form->Form_KeyDown(190, 0);
+    EXPECT_EQ(form->Label1[0]->text(), "Album 019");
+    form->Form_KeyDown(188, 0);
+    EXPECT_EQ(form->Label1[0]->text(), "01 Hits");
+    form->Form_KeyDown('S', 2); // Ctrl+S alone does not jump
+    EXPECT_EQ(form->Label1[0]->text(), "01 Hits");
+
+    // Hovering a button shows its down picture; the bar's picture puts them all back.
+    emit form->Image3->mouseMoved();
+    EXPECT_TRUE(form->Image3->isHidden());
+    EXPECT_FALSE(form->Image4->isHidden());
+    emit form->Image7->mouseMoved();
+    EXPECT_FALSE(form->Image8->isHidden());
+    emit form->Image9->mouseMoved();
+    EXPECT_TRUE(form->Image8->isHidden());
+    EXPECT_FALSE(form->Image10->isHidden());
+    emit form->Image19->mouseMoved();
+    for (auto* down : {form->Image4, form->Image6, form->Image8, form->Image10, form->Image12})
+        EXPECT_TRUE(down->isHidden());
+    emit form->Label6->mouseMoved();
+    EXPECT_FALSE(form->letterbar->isHidden());
+    EXPECT_EQ(twips(form->letterbar).left(), twips(form->albumframe).width() / 2 - 5340);
+    emit form->Image1[3]->mouseMoved();
+    EXPECT_TRUE(form->letterbar->isHidden());
+}
+
 TEST_F(GridTest, TwentyAlbumScreenshot)
 {
     env.installProgramFiles();
