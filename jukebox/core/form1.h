@@ -7,6 +7,8 @@
 #include "controls/fader.h"
 #include "controls/slider.h"
 #include "jukebox/core/main_records.h"
+#include "jukebox/playback/end_of_track.h"
+#include "jukebox/playback/play_count.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/file_list.h"
 #include "platform/forms/forms.h"
@@ -130,6 +132,11 @@ public:
     bool normalplay = true;
     bool jukeboxon = false;
     bool addrandomsongs = false;
+    bool shuffleall = false;         // also on in Favourite Albums
+    bool collectionmode = false;
+    bool collectionedit = false;     // a collection is being built or edited
+    bool albumshuffle = false;       // the open album plays shuffled
+    bool shufflejukeboxlist = false; // a random queue entry moves to the head at each end
 
     // ---- start-up and shutdown ----
     void Form_Initialize();
@@ -139,6 +146,38 @@ public:
     // ---- menus built from the catalogue ----
     void updategenres();
     void updateplaylists();
+
+    // ---- playback: what plays, what follows the end of a track, the transport ----
+    int playlistIndex = -1; // the selected entry of the hidden queue list `playlist`
+    QString colltrackpath;  // full path of the collection track chosen last
+
+    // Starts the current track of the current mode.
+    void player();
+    void media1_PlayStateChange(int NewState);
+    // The idle picture shown where nothing is queued or open.
+    static QString idlePicturePath();
+
+    void Command4_Click(); // Stop
+    void Command5_Click(); // Skip
+    void Command6_Click(); // Pause
+    void command7_Click(); // Play
+    void Fader1_Scrolling();
+    void Slider1_Scroll();
+    void Slider1_MouseUp(short Button, short Shift, float X, float Y);
+    void Timer2_Timer();
+    void Image2_Click();
+    void Image14_Click();
+    // The player panel takes the theme's colours and the fader the player's volume.
+    void applycolours();
+
+    // Procedures of play modes that are not built yet. Each does the least that is still true
+    // (see form1_modes_to_come.cpp), says so in the log and counts nothing.
+    void randomiser();
+    void fillsub();
+    void faver();
+    void collrandomiser();
+    void jshuffle();
+    void playlistpic();
 
 protected:
     void Form_Unload() override;
@@ -156,6 +195,14 @@ private:
     void layoutRest(int screenWidth, int screenHeight);
     void buildLetterBar();
     void runFirstRunSetup();
+
+    // Playback.
+    void setUpPlayer();
+    void jukeboxTrackEnded();
+    void albumShuffleTrackEnded();
+    void albumTrackEnded();
+    void countPlay(const QString& folder, playback::FolderEnd end);
+    playback::EndOfTrackLatch trackended;
 
     // Start-up state.
     int gridslots = 0;
