@@ -97,6 +97,42 @@ TEST_F(PlayerTest, PlayerWithoutASelectedTrackLeavesThePlayingOneAlone)
     EXPECT_EQ(form->media1.URL(), musicFolder() + "/Blue/01 One.mp3");
 }
 
+TEST_F(PlayerTest, PlayerStartsTheTrackOfTheMode)
+{
+    const QString blue = addAlbum("Blue", threeTracks);
+    const QString green = addAlbum("Green", {"01 Grass.mp3"});
+    openAlbum("Blue");
+    form->List1->setCurrentRow(1);
+    form->colltrackpath = green + "01 Grass.mp3";
+    form->List2->addItems({"Three  -  Blue", "One  -  Blue"});
+    form->playlist = QStringList{blue.chopped(1) + "//03 Three.ogg", blue + "01 One.mp3"};
+    struct Case {
+        const char* what;
+        bool jukeboxon, collectionmode, shuffleall;
+        QString plays;
+    };
+    const std::vector<Case> cases{
+        {"queue head, doubled separator collapsed", true, true, true, "Blue/03 Three.ogg"},
+        {"collection track", false, true, true, "Green/01 Grass.mp3"},
+        {"album track", false, false, true, "Blue/02 Two.FLAC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->jukeboxon = c.jukeboxon;
+        form->collectionmode = c.collectionmode;
+        form->shuffleall = c.shuffleall;
+        form->setWindowTitle("Brisela");
+        engine->calls.clear();
+        form->player();
+        EXPECT_EQ(started(), QStringList{c.plays});
+        EXPECT_EQ(form->windowTitle(), c.jukeboxon || c.collectionmode
+                                           ? QString("Brisela")
+                                           : QString("*Shuffle Mode: \"02 Two\" [hit album picture to skip]."));
+    }
+    EXPECT_EQ(form->playlistIndex, 0);
+    EXPECT_EQ(form->List2->currentRow(), 0);
+}
+
 TEST_F(PlayerTest, FirstModeThatIsOnDecidesWhatFollows)
 {
     const QString blue = addAlbum("Blue", threeTracks, "0");
