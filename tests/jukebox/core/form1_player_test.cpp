@@ -39,26 +39,26 @@ TEST_F(PlayerTest, AlbumPlaysThroughCountingEveryTrackAndStopsAfterTheLast)
     EXPECT_TRUE(env.dialogs.shown.empty());
 }
 
-TEST_F(PlayerTest, SampleAlbumStoredRelativeIsCountedAndKeepsItsCountWhenTheRecordIsSaved)
+TEST_F(PlayerTest, AlbumStoredRelativeIsCountedAndKeepsItsCountWhenTheRecordIsSaved)
 {
-    // The first sample is the record the start-up showed, and moving away from it stored its
-    // expanded folder; the second is still stored relative while it plays.
-    const QString sample = "Orla Benn - Glass Rivers";
-    openAlbum(sample);
-    ASSERT_EQ(queryColumn(Module1::dbpath, "SELECT Path FROM songs WHERE Album = '" + sample + "'"),
-              QStringList{"\\" + sample + "/"});
+    // Stored relative to the music folder, as the sample albums are; opening the album shows its
+    // expanded folder, which is stored only when the record is left.
+    addAlbum("Rel Blue", threeTracks, "0", Stored::Relative);
+    openAlbum("Rel Blue");
+    ASSERT_EQ(queryColumn(Module1::dbpath, "SELECT Path FROM songs WHERE Album = 'Rel Blue'"),
+              QStringList{"\\Rel Blue/"});
     playToEnd();
     playToEnd();
-    EXPECT_EQ(started().size(), 2);
-    EXPECT_EQ(plays(sample), "2");
+    EXPECT_EQ(started().size(), 3);
+    EXPECT_EQ(plays("Rel Blue"), "2");
 
     // Leaving the record stores its expanded folder, and only that: the count stays.
-    form->Data1.Recordset().MoveNext();
-    EXPECT_EQ(queryColumn(Module1::dbpath, "SELECT Path || '=' || TrackNo FROM songs WHERE Album = '" + sample + "'"),
-              QStringList{musicFolder() + "/" + sample + "/=2"});
-    openAlbum(sample);
+    ASSERT_TRUE(form->Data1.Recordset().MoveFirst());
+    EXPECT_EQ(queryColumn(Module1::dbpath, "SELECT Path || '=' || TrackNo FROM songs WHERE Album = 'Rel Blue'"),
+              QStringList{musicFolder() + "/Rel Blue/=2"});
+    openAlbum("Rel Blue");
     playToEnd();
-    EXPECT_EQ(plays(sample), "3");
+    EXPECT_EQ(plays("Rel Blue"), "3");
 }
 
 TEST_F(PlayerTest, OnlyAnEndFollowedByTransitioningMovesOn)

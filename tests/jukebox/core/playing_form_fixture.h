@@ -1,7 +1,6 @@
 #pragma once
 // A started main screen whose player plays through a scripted engine, on a catalogue of the
-// first run (the sample albums, stored relative to the music folder) plus the albums a test
-// adds. Albums are opened the way a tap on a cover opens them: the record found through Data1,
+// first run plus the albums a test adds. Albums are opened the way a tap on a cover opens them: the record found through Data1,
 // its folder listed in SongList and List1, the first track selected and played. The opening
 // and the catalogue helpers serve the test on the real engine as well.
 
@@ -32,11 +31,11 @@ inline void openAlbum(Form1& form, const QString& name)
     form.player();
 }
 
-// The catalogue row of an album kept in that folder, with an absolute Path.
-inline void addAlbumRow(const QString& name, const QString& folder, const QString& trackNo)
+// The catalogue row of an album whose Path is stored as given.
+inline void addAlbumRow(const QString& name, const QString& path, const QString& trackNo)
 {
     EXPECT_TRUE(executeSql(Module1::dbpath, QString("INSERT INTO songs (Path, Album, TrackNo) VALUES ('%1', '%2', %3)")
-                                                .arg(folder, name, trackNo)));
+                                                .arg(path, name, trackNo)));
 }
 
 inline QString playCount(const QString& album)
@@ -70,14 +69,16 @@ struct PlayingFormFixture : ::testing::Test {
 
     QString musicFolder() const { return env.music() + "/Brisela/Music"; }
 
-    // An album folder of (empty) track files and its catalogue row with an absolute Path;
-    // answers the folder, which ends with its separator.
-    QString addAlbum(const QString& name, const QStringList& files, const QString& trackNo = "NULL")
+    // An album folder of (empty) track files under the music folder and its catalogue row, the
+    // Path absolute or relative to the music folder; answers the folder with its separator.
+    enum class Stored { Absolute, Relative };
+    QString addAlbum(const QString& name, const QStringList& files, const QString& trackNo = "NULL",
+                     Stored stored = Stored::Absolute)
     {
         const QString folder = musicFolder() + "/" + name + "/";
         for (const QString& file : files)
             writeFile(folder + file, "");
-        addAlbumRow(name, folder, trackNo);
+        addAlbumRow(name, stored == Stored::Absolute ? folder : "\\" + name + "/", trackNo);
         return folder;
     }
 
