@@ -10,6 +10,8 @@
 #include "jukebox/core/cover_grid_layout.h"
 #include "jukebox/core/settings_keys.h"
 #include "jukebox/core/main_records.h"
+#include "jukebox/playback/end_of_track.h"
+#include "jukebox/playback/play_count.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/file_list.h"
 #include "platform/forms/forms.h"
@@ -138,10 +140,10 @@ public:
     bool normalplay = true;
     bool jukeboxon = false;
     bool addrandomsongs = false;
-    bool shuffleall = false;
+    bool shuffleall = false;         // also on in Favourite Albums
     bool collectionmode = false;
-    bool collectionedit = false;
-    bool albumshuffle = false;
+    bool collectionedit = false;     // a collection is being built or edited
+    bool albumshuffle = false;       // the open album plays shuffled
     bool favouritesmode = false;
     void jukeboxmode();
 
@@ -171,7 +173,6 @@ public:
     void Image6_Click();
     void Image1_MouseDown(int Index, int Button);
     void albumselect(int slot);
-    void player();
     int clickedslot = 0;
     int openalbumslot = 0;
 
@@ -181,6 +182,38 @@ public:
     void Charlabel_Click(int Index);
     void Label7_Click();
     void showLetterBar();
+
+    // ---- playback: what plays, what follows the end of a track, the transport ----
+    int playlistIndex = -1; // the selected entry of the hidden queue list `playlist`
+    QString colltrackpath;  // full path of the collection track chosen last
+
+    // Starts the current track of the current mode.
+    void player();
+    void media1_PlayStateChange(int NewState);
+    // The idle picture shown where nothing is queued or open.
+    static QString idlePicturePath();
+
+    void Command4_Click(); // Stop
+    void Command5_Click(); // Skip
+    void Command6_Click(); // Pause
+    void command7_Click(); // Play
+    void Fader1_Scrolling();
+    void Slider1_Scroll();
+    void Slider1_MouseUp(short Button, short Shift, float X, float Y);
+    void Timer2_Timer();
+    void Image2_Click();
+    void Image14_Click();
+    // The player panel takes the theme's colours and the fader the player's volume.
+    void applycolours();
+
+    // Procedures of play modes that are not built yet. Each does the least that is still true
+    // (see form1_modes_to_come.cpp), says so in the log and counts nothing.
+    void randomiser();
+    void fillsub();
+    void faver();
+    void collrandomiser();
+    void jshuffle();
+    void playlistpic();
 
 protected:
     void Form_Unload() override;
@@ -217,6 +250,14 @@ private:
     bool letterJumpTo(const QString& letter);
     void fillSlot(int i, std::optional<int> entry);
     QPixmap coverFor(const QString& path, const QWidget* shownIn);
+
+    // Playback.
+    void setUpPlayer();
+    void jukeboxTrackEnded();
+    void albumShuffleTrackEnded();
+    void albumTrackEnded();
+    void countPlay(const QString& folder, playback::FolderEnd end);
+    playback::EndOfTrackLatch trackended;
 
     // Start-up state.
     int gridslots = 0;

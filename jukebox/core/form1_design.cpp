@@ -51,6 +51,7 @@ Form1::Form1()
     setWindowTitle(QStringLiteral("Brisela"));
     setMouseTracking(true);
     createDesign();
+    setUpPlayer();
     Form_Initialize();
 }
 

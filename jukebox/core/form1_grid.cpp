@@ -207,6 +207,7 @@ void Form1::choosePlayerInterface()
         PlayerBox->hide();
         Timer2.stop();
     } else {
+        applycolours();
         PlayerBox->show();
         Timer2.start();
         media1.setVisible(false);

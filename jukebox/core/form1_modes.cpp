@@ -3,7 +3,6 @@
 
 #include "platform/forms/resume_next.h"
 #include "platform/forms/twips.h"
-#include "platform/shell/shell.h"
 
 using forms::resumeNext;
 using forms::twips;
@@ -12,7 +11,7 @@ void Form1::jukeboxmode()
 {
     if (jukeboxon)
         return;
-    const QString idle = shell::programFolder() + QStringLiteral("/files/brisela2.jpg");
+    const QString idle = idlePicturePath();
     resumeNext("jukebox on", [&] {
         collFrame->hide();
         jukeboxon = true;
