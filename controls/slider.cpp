@@ -1,6 +1,6 @@
 #include "controls/slider.h"
 
-#include "controls/pointer_codes.h"
+#include "platform/convert/pointer_codes.h"
 #include "controls/slider_drawing.h"
 #include "controls/whole_numbers.h"
 #include "platform/screen/screen.h"
@@ -219,7 +219,7 @@ void Slider::mouseDoubleClickEvent(QMouseEvent* event)
 void Slider::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF at = event->position() * screen::twipsPerPixel;
-    emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()), float(at.y()));
+    emit MouseUp(convert::buttonCode(event->button()), convert::shiftCode(event->modifiers()), float(at.x()), float(at.y()));
     if (event->button() != Qt::LeftButton)
         return;
     if (releaseEndsDoubleClick)

@@ -69,7 +69,7 @@ signals:
     void Scroll();
     void Change();
     void Click();
-    // The released button and shift keys as numbered in controls/pointer_codes.h; the pointer
+    // The released button and shift keys as numbered in platform/convert/pointer_codes.h; the pointer
     // position in twips.
     void MouseUp(short Button, short Shift, float X, float Y);
 

@@ -3,6 +3,7 @@
 #include "jukebox/core/form1.h"
 
 #include "jukebox/core/cover_paging.h"
+#include "platform/convert/pointer_codes.h"
 #include "platform/forms/resume_next.h"
 #include "platform/forms/twips.h"
 
@@ -32,11 +33,6 @@ int keyCode(const QKeyEvent* event)
     default:
         return key & 0xFFFF;
     }
-}
-
-int shiftMask(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
 } // namespace
@@ -105,7 +101,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const int code = keyCode(key);
         if (code == 107 || code == 109) {
-            List1_KeyDown(code, shiftMask(key->modifiers()));
+            List1_KeyDown(code, convert::shiftCode(key->modifiers()));
             return true;
         }
     }
@@ -119,13 +115,13 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
-    if (forms::buttonNumber(event->button()) == forms::RightButton)
+    if (convert::buttonCode(event->button()) == forms::RightButton)
         mnuoptions->popup(QCursor::pos());
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
-    Form_KeyDown(keyCode(event), shiftMask(event->modifiers()));
+    Form_KeyDown(keyCode(event), convert::shiftCode(event->modifiers()));
 }
 
 bool Form1::letterJumpTo(const QString& letter)

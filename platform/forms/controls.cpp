@@ -1,28 +1,11 @@
 #include "platform/forms/controls.h"
 
+#include "platform/convert/pointer_codes.h"
+
 #include <QImageReader>
 #include <QMouseEvent>
 
 namespace forms {
-
-int buttonNumber(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return LeftButton;
-    case Qt::RightButton:
-        return RightButton;
-    case Qt::MiddleButton:
-        return MiddleButton;
-    default:
-        return 0;
-    }
-}
-
-static int shiftMask(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 
 Label::Label(QWidget* parent)
     : QLabel(parent)
@@ -41,7 +24,7 @@ void Label::mousePressEvent(QMouseEvent* event)
 {
     pressed = true;
     const QPoint p = event->position().toPoint();
-    emit mouseDown(buttonNumber(event->button()), shiftMask(event->modifiers()), p.x(), p.y());
+    emit mouseDown(convert::buttonCode(event->button()), convert::shiftCode(event->modifiers()), p.x(), p.y());
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

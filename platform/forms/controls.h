@@ -8,9 +8,8 @@
 
 namespace forms {
 
-// Mouse buttons by the numbers the handlers compare against.
+// Mouse buttons by the numbers the handlers compare against (platform/convert/pointer_codes.h).
 enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
-int buttonNumber(Qt::MouseButton button);
 
 // A caption: plain text only, so names from disk never render as markup.
 class Label : public QLabel {

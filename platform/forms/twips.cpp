@@ -39,32 +39,18 @@ QRect twips(const QWidget* widget)
                  screen::toTwips(g.height()));
 }
 
-void setLeftTwips(QWidget* w, int left)
+// Changes one side of the stored twips and places the widget again.
+template <typename Change>
+static void changeTwips(QWidget* w, Change change)
 {
     QRect t = twips(w);
-    t.moveLeft(left);
+    change(t);
     setTwips(w, t);
 }
 
-void setTopTwips(QWidget* w, int top)
-{
-    QRect t = twips(w);
-    t.moveTop(top);
-    setTwips(w, t);
-}
-
-void setWidthTwips(QWidget* w, int width)
-{
-    QRect t = twips(w);
-    t.setWidth(width);
-    setTwips(w, t);
-}
-
-void setHeightTwips(QWidget* w, int height)
-{
-    QRect t = twips(w);
-    t.setHeight(height);
-    setTwips(w, t);
-}
+void setLeftTwips(QWidget* w, int left) { changeTwips(w, [=](QRect& t) { t.moveLeft(left); }); }
+void setTopTwips(QWidget* w, int top) { changeTwips(w, [=](QRect& t) { t.moveTop(top); }); }
+void setWidthTwips(QWidget* w, int width) { changeTwips(w, [=](QRect& t) { t.setWidth(width); }); }
+void setHeightTwips(QWidget* w, int height) { changeTwips(w, [=](QRect& t) { t.setHeight(height); }); }
 
 } // namespace forms

@@ -1,6 +1,6 @@
-#include "controls/pointer_codes.h"
+#include "platform/convert/pointer_codes.h"
 
-namespace controls {
+namespace convert {
 
 short buttonCode(Qt::MouseButtons buttons)
 {
@@ -26,4 +26,4 @@ short shiftCode(Qt::KeyboardModifiers modifiers)
     return code;
 }
 
-} // namespace controls
+} // namespace convert
