@@ -282,6 +282,37 @@ TEST(Form1Pages, PagingBackAndRebuildingDecodeNoCoverAgain)
     expectPage(shelf, 0, 0, 25);
 }
 
+// Genre labels show each album's genre, "---" for none; hidden ones keep their text, except that
+// blank slots past the end are emptied all the same.
+TEST(Form1Pages, GenreLabels)
+{
+    for (const bool showGenres : {true, false}) {
+        SCOPED_TRACE(showGenres ? "shown" : "hidden");
+        AlbumShelf shelf;
+        shelf.setting("Genres", "Show Genres", showGenres ? "True" : "False");
+        shelf.setting("Display", "Scroll Covers Z-A", "True");
+        shelf.addRecord(shelf.folderOf("A Jazz"), "A Jazz", "front.jpg", "Jazz");
+        shelf.addRecord(shelf.folderOf("B Empty"), "B Empty", "front.jpg", "");
+        shelf.addRecord(shelf.folderOf("C Null"), "C Null", "front.jpg");
+        const int gone = shelf.addRecord(shelf.folderOf("D Gone"), "D Gone", "front.jpg", "Blues");
+        Form1& form = shelf.start();
+        auto genres = [&] {
+            QStringList shown;
+            for (int i = 0; i < form.gridSlotCount(); ++i)
+                shown << form.lblgenre[size_t(i)]->text();
+            return shown;
+        };
+        EXPECT_EQ(genres(), (showGenres ? QStringList{"Jazz", "---", "---", "Blues"} : QStringList{"---", "---", "---", "---"}));
+
+        // The last album was deleted after the list was made: its slot shows no genre of another album.
+        executeSql(shelf.catalogue(), QString("DELETE FROM songs WHERE ID = %1").arg(gone));
+        form.albumx = 3;
+        form.display();
+        EXPECT_EQ(genres(), (QStringList{"---", "", "", ""}));
+        EXPECT_EQ(shelf.names(), (QStringList{"D Gone", "", "", ""}));
+    }
+}
+
 // The saved state says the program was closed in jukebox mode: the first fill after start-up
 // switches back into it and uses the marker up, so later fills only set the caption.
 TEST(Form1Pages, JukeboxMarkerIsConsumedByTheFirstFill)
