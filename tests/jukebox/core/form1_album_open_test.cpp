@@ -37,10 +37,21 @@ TEST(Form1AlbumOpen, ListsTheFolderAndPlaysTheFirstTrackWhenAsked)
     struct Case {
         const char* autoplay;
         bool fromSearch;
+        bool jukebox;
         bool plays;
     };
-    for (const Case& c : {Case{"True", false, true}, Case{"False", false, false}, Case{"True", true, false}}) {
-        SCOPED_TRACE(testing::Message() << "autoplay " << c.autoplay << (c.fromSearch ? ", from the search" : ""));
+    const Case cases[] = {
+        {"True", false, false, true},
+        {"False", false, false, false},
+        {"True", true, false, false},
+        // In jukebox mode the user queues tracks from the list; an opening from the search
+        // stays pending for the next opening outside it.
+        {"True", false, true, false},
+        {"True", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "autoplay " << c.autoplay << (c.fromSearch ? ", from the search" : "")
+                                        << (c.jukebox ? ", jukebox" : ""));
         AlbumShelf shelf;
         shelf.setting("Display", "Autoplay on Click", c.autoplay);
         shelf.addAlbum("Before", colourOf(0));
@@ -49,6 +60,7 @@ TEST(Form1AlbumOpen, ListsTheFolderAndPlaysTheFirstTrackWhenAsked)
         form.media1.setURL("/elsewhere/already playing.mp3");
         const QStringList callsBefore = shelf.engine().calls;
         form.sentfromsearch = c.fromSearch;
+        form.jukeboxon = c.jukebox;
 
         const int slot = shelf.slotOf("Mixed Bag");
         ASSERT_GE(slot, 0);
@@ -62,7 +74,7 @@ TEST(Form1AlbumOpen, ListsTheFolderAndPlaysTheFirstTrackWhenAsked)
         EXPECT_EQ(form.Label2, shelf.library() + "/Mixed Bag");
         EXPECT_EQ(form.openalbumslot, slot);
         EXPECT_TRUE(sameColour(centreColour(form.Image2->picture()), colourOf(1)));
-        EXPECT_FALSE(form.sentfromsearch);
+        EXPECT_EQ(form.sentfromsearch, c.fromSearch && c.jukebox);
         if (c.plays) {
             EXPECT_EQ(shelf.engine().calls, callsBefore + QStringList{start(folder + "A.flac")});
             EXPECT_EQ(form.media1.URL(), folder + "A.flac");
