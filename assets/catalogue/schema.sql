@@ -13,6 +13,9 @@ CREATE TABLE songs (
     TrackNo INTEGER,
     Probability TEXT
 );
+-- Every page of covers finds each album by its name; without this that is a scan of the
+-- whole table per cover.
+CREATE INDEX songs_album ON songs (Album);
 
 CREATE TABLE Playlists (
     Playlist varchar(100),

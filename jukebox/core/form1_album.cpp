@@ -42,7 +42,11 @@ void Form1::Image1_MouseDown(int Index, int Button)
         return;
     resumeNext("album popup", [&] {
         clickedslot = Index;
-        Data1.Recordset().FindFirst(QStringLiteral("ID"), Label5[size_t(Index)]->text());
+        // Without the album's record the current one is another album's: marking or normalising it
+        // would show and store that album's flags.
+        if (!Data1.Recordset().FindFirst(QStringLiteral("ID"), Label5[size_t(Index)]->text())
+            || Data1.Recordset().NoMatch())
+            return;
         if (bText16.Text() == QLatin1String("No"))
             bText16.setText(QStringLiteral("True"));
         if (bText16.Text() != QLatin1String("True"))
@@ -73,15 +77,16 @@ void Form1::albumselect(int slot)
         List1->addItem(Label1[size_t(slot)]->text());
         return; // collections play their albums at random; that comes with the collections
     }
-    resumeNext("reset track list", [&] {
-        SongList.setPath(QString());
-        List1->clear();
-    });
-    // An album whose record is gone opens nothing and leaves the player alone.
+    // An album whose record is gone opens nothing: the open album keeps its track list, which
+    // the player goes on reading, so the find comes before the list is reset.
     const QString id = Label5[size_t(slot)]->text();
     Data1.Recordset().MoveFirst();
     if (!Data1.Recordset().FindFirst(QStringLiteral("ID"), id) || Data1.Recordset().NoMatch())
         return;
+    resumeNext("reset track list", [&] {
+        SongList.setPath(QString());
+        List1->clear();
+    });
     Image2->setPicture(Image20);
     if (BText1.Text().startsWith(QLatin1Char('\\')))
         BText1.setText(paths::expandRelative(Module1::readsetting(settingkeys::PathToMusic), BText1.Text()));

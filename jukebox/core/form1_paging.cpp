@@ -42,10 +42,12 @@ void Form1::fillSlot(int i, std::optional<int> entry)
     albumlistIndex = *entry;
     const QString name = albumlist[*entry];
     if (!Data1.Recordset().FindFirst(QStringLiteral("Album"), name) || Data1.Recordset().NoMatch()) {
-        // The list and the catalogue disagree: show the name, but no other album's cover or ID.
+        // The list and the catalogue disagree: show the name, but no other album's cover, ID or genre.
         Image1[index]->setPicture(Image20);
         Label1[index]->setText(name);
         Label5[index]->clear();
+        if (!lblgenre[0]->isHidden())
+            lblgenre[index]->setText(QStringLiteral("---"));
         return;
     }
     if (BText1.Text().startsWith(QLatin1Char('\\')))
