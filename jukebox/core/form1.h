@@ -220,7 +220,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -232,9 +231,8 @@ private:
     void createMenus();
     // Lays the screen out from the screen size; the version check falls between its two halves.
     void layoutCoverArea(int screenWidth, int screenHeight);
-    void layoutRest(int screenWidth, int screenHeight);
+    void layoutRest(int screenHeight);
     void buildLetterBar();
-    void runFirstRunSetup();
     // The grid build's steps: settings and look, then slot 0, then the other slots.
     void applyDisplaySettings();
     void loadWallpaper(forms::Image* target, const settingkeys::Key& key, bool clearOnNoPicture);

@@ -108,11 +108,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     return forms::Form::eventFilter(watched, event);
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event)
-{
-    forms::Form::mouseMoveEvent(event);
-}
-
 void Form1::mousePressEvent(QMouseEvent* event)
 {
     if (convert::buttonCode(event->button()) == forms::RightButton)

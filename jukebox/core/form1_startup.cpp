@@ -51,7 +51,7 @@ void Form1::Form_Load()
     // The working catalogue's path is known before its version is checked.
     resumeNext("catalogue path", [&] { Module1::dbpath = catalogue::workingPath(); });
     resumeNext("catalogue version", [&] { catalogue::checkVersion(); });
-    resumeNext("layout", [&] { layoutRest(SW, SH); });
+    resumeNext("layout", [&] { layoutRest(SH); });
     resumeNext("file patterns", [&] {
         File1.setPattern(QStringLiteral("*.jpg;*.gif;*.bmp"));
         SongList.setPattern(QStringLiteral("*.wma;*.wav;*.mp3;*.ogg;*.m4a;*.m4b;*.flac"));
@@ -96,9 +96,8 @@ void Form1::layoutCoverArea(int SW, int SH)
     setTwips(Image19, 0, 0, frame.width(), twips(Picture2).height());
 }
 
-void Form1::layoutRest(int SW, int SH)
+void Form1::layoutRest(int SH)
 {
-    Q_UNUSED(SW);
     const QRect frame = twips(albumframe);
     forms::setTopTwips(letterbar, 0);
     setTwips(Label6, 0, 0, frame.width(), twips(Label6).height());
