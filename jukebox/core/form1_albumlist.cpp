@@ -3,6 +3,7 @@
 
 #include "jukebox/core/album_list.h"
 #include "jukebox/core/module1.h"
+#include "platform/forms/menu_array.h"
 #include "platform/forms/resume_next.h"
 #include "platform/shell/shell.h"
 
@@ -24,17 +25,9 @@ void Form1::genres()
 {
     forms::resumeNext("genres", [&] {
         mnugenre1[0]->setVisible(true);
-        while (mnugenre1.size() > 1) {
-            delete mnugenre1.back();
-            mnugenre1.pop_back();
-        }
-        for (const QString& genre : albumlist::genreListLines(shell::programFolder() + QStringLiteral("/genres.txt"))) {
-            QString shown = genre;
-            QAction* item = mnugenre->addAction(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
-            item->setObjectName(QStringLiteral("mnugenre1"));
-            item->setData(genre); // the genre stored when the item is chosen, exactly as written
-            item->setCheckable(true);
-            mnugenre1.push_back(item);
-        }
+        forms::unloadRunTimeItems(mnugenre1);
+        // The item's data is the genre stored when it is chosen, exactly as written.
+        for (const QString& genre : albumlist::genreListLines(shell::programFolder() + QStringLiteral("/genres.txt")))
+            forms::loadItem(mnugenre, mnugenre1, mnugenre1.size(), genre, "mnugenre1")->setCheckable(true);
     });
 }

@@ -3,6 +3,7 @@
 #include "jukebox/core/form1.h"
 
 #include "jukebox/core/module1.h"
+#include "jukebox/core/relative_path.h"
 #include "platform/convert/convert.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/forms/resume_next.h"
@@ -26,15 +27,6 @@ QString setting(const keys::Key& key)
 bool truth(const keys::Key& key, bool fallback)
 {
     return convert::toTruthOr(setting(key), fallback);
-}
-
-// A relative picture value (a leading "\") lies under the program folder.
-QString programRelative(const QString& value)
-{
-    if (!value.startsWith(QLatin1Char('\\')))
-        return value;
-    QString rest = value.mid(1);
-    return shell::programFolder() + QLatin1Char('/') + rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 void setFrameLook(QFrame* frame, bool threeD)
@@ -122,13 +114,10 @@ void Form1::applyDisplaySettings()
     Module1::backcolour = back;
     musicroot = setting(keys::PathToMusic);
     const QString text = setting(keys::TextColour);
-    if (const auto colour = convert::colourFromText(text)) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Label1[0], Label4, List1})
-            forms::setForeColor(w, *colour);
-    }
-    Module1::textcolour = text;
     if (const auto colour = convert::colourFromText(text))
-        forms::setForeColor(Label9, *colour);
+        for (QWidget* w : std::initializer_list<QWidget*>{Label1[0], Label4, List1, Label9})
+            forms::setForeColor(w, *colour);
+    Module1::textcolour = text;
 
     locklist = truth(keys::LockJukeboxList, false);
     bounce = truth(keys::BounceOnMouseover, true);
@@ -177,7 +166,8 @@ void Form1::applyDisplaySettings()
 
 void Form1::loadWallpaper(forms::Image* target, const settingkeys::Key& key, bool clearOnNoPicture)
 {
-    const QString value = programRelative(setting(key));
+    // A relative value (a leading "\") lies under the program folder.
+    const QString value = paths::expandRelative(shell::programFolder(), setting(key));
     if (value == QLatin1String("No Picture")) {
         if (clearOnNoPicture)
             target->clearPicture();

@@ -4,33 +4,11 @@
 
 #include "jukebox/core/module1.h"
 #include "jukebox/lists/menu_sources.h"
+#include "platform/forms/menu_array.h"
 #include "platform/forms/resume_next.h"
 
-namespace {
-
-// Removes every item above the design's item 0.
-void unloadRunTimeItems(std::vector<QAction*>& items)
-{
-    while (items.size() > 1) {
-        delete items.back();
-        items.pop_back();
-    }
-}
-
-// Loads item `index` into a menu array; indices without an item stay null, so item
-// numbers keep the meaning the handlers give them.
-void loadItem(QMenu* menu, std::vector<QAction*>& items, size_t index, const QString& caption, const char* name)
-{
-    if (items.size() <= index)
-        items.resize(index + 1, nullptr);
-    QString shown = caption;
-    QAction* action = menu->addAction(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setData(caption); // the raw text, for the handlers
-    items[index] = action;
-}
-
-} // namespace
+using forms::loadItem;
+using forms::unloadRunTimeItems;
 
 void Form1::updategenres()
 {
