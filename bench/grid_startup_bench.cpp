@@ -4,7 +4,7 @@
 // figure that matters is the ratio 20,000 : 20 printed at the end; it should stay under 2.
 // The runs over the two libraries take turns, so both meet the process in the same state.
 #include "bench/generated_library.h"
-#include "jukebox/core/form1.h"
+#include "jukebox/core/ui/form1.h"
 #include "jukebox/core/module1.h"
 #include "tests/support/scripted_engine.h"
 

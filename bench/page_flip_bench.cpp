@@ -4,7 +4,7 @@
 // the ratio of a flip to that decoding; it should stay under 1.5. Also printed: a flip onto
 // covers never shown before (the cache must decode them) and a flip with the screen's repaint.
 #include "bench/generated_library.h"
-#include "jukebox/core/form1.h"
+#include "jukebox/core/ui/form1.h"
 #include "jukebox/core/module1.h"
 #include "tests/support/scripted_engine.h"
 

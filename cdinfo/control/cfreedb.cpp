@@ -3,7 +3,7 @@
 #include "cdinfo/cddb/cls_freedb.h"
 #include "cdinfo/control/connection_defaults.h"
 #include "cdinfo/control/control_face.h"
-#include "platform/dialogs/about_box.h"
+#include "platform/dialogs/ui/about_box.h"
 
 namespace tolvane {
 namespace {

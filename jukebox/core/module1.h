@@ -45,8 +45,4 @@ QString htmlcolour(int64_t colour);
 // The running system's name, "NONE" when it cannot be told.
 QString winversion();
 
-// Start-up of the program's run time: arms, once per run, the guard that keeps a
-// fault during the process's final teardown from leaving a crash report behind.
-void initcontrols();
-
 } // namespace Module1

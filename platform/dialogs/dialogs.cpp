@@ -1,10 +1,36 @@
 #include "platform/dialogs/dialogs.h"
-#include "platform/dialogs/qt_dialogs.h"
+
+#include <QDebug>
 
 namespace dialogs {
 namespace {
 
-Dialogs*& replacement()
+// Before a program installs its boxes nothing can be shown: the text goes to the log and the
+// box counts as dismissed, so no caller takes silence for a yes.
+class UnshownDialogs : public Dialogs {
+public:
+    int msgbox(const QString& text, int buttons, const QString& title) override
+    {
+        qWarning().noquote() << "Unshown message box" << title << ":" << text;
+        switch (buttons & 7) {
+        case OKOnly:
+            return OK;
+        case AbortRetryIgnore:
+            return Abort;
+        case YesNo:
+            return No;
+        default:
+            return Cancel;
+        }
+    }
+    QString inputbox(const QString& prompt, const QString& title, const QString&) override
+    {
+        qWarning().noquote() << "Unshown input box" << title << ":" << prompt;
+        return {};
+    }
+};
+
+Dialogs*& installed()
 {
     static Dialogs* service = nullptr;
     return service;
@@ -14,13 +40,13 @@ Dialogs*& replacement()
 
 Dialogs& current()
 {
-    static QtDialogs qtDialogs;
-    return replacement() ? *replacement() : qtDialogs;
+    static UnshownDialogs unshown;
+    return installed() ? *installed() : unshown;
 }
 
 void install(Dialogs* service)
 {
-    replacement() = service;
+    installed() = service;
 }
 
 } // namespace dialogs

@@ -34,9 +34,9 @@ public:
     virtual QString inputbox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
 };
 
-// The service in use: the Qt one unless replaced.
+// The service in use: the one installed last; before any, boxes go to the log unshown.
 Dialogs& current();
-// Replaces the service; nullptr restores the Qt one. The caller keeps ownership.
+// Installs the service; nullptr removes it. The caller keeps ownership.
 void install(Dialogs* replacement);
 
 inline int msgbox(const QString& text, int buttons = OKOnly, const QString& title = defaultTitle)

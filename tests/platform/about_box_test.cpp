@@ -1,4 +1,4 @@
-#include "platform/dialogs/about_box.h"
+#include "platform/dialogs/ui/about_box.h"
 
 #include <QApplication>
 #include <QDialog>

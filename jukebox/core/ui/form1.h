@@ -1,0 +1,267 @@
+#pragma once
+// The main screen: the program's hub and its start-up screen. Other screens work on
+// its controls, public variables and public procedures directly, so those are public.
+// The class is one screen split over several files by concern: design (controls and
+// menus), start-up and shutdown, and the grid and its pages.
+
+#include "controls/fader.h"
+#include "controls/slider.h"
+#include "jukebox/core/cover_cache.h"
+#include "jukebox/core/cover_grid_layout.h"
+#include "jukebox/core/settings_keys.h"
+#include "jukebox/core/main_records.h"
+#include "jukebox/playback/end_of_track.h"
+#include "jukebox/playback/play_count.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/file_list.h"
+#include "platform/forms/forms.h"
+#include "platform/media/player.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QListWidget>
+#include <QMenu>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTimer>
+#include <QToolButton>
+#include <optional>
+#include <vector>
+
+class Form1 : public forms::Form, public MainRecords {
+    Q_OBJECT
+public:
+    Form1();
+
+    // ---- design controls (twips geometry through forms::setTwips) ----
+    QFrame* albumframe;           // cover grid area
+    forms::Image* Image13;        // wallpaper behind the grid
+    forms::Label* Label6;         // hover strip that reveals the letter bar
+    QFrame* letterbar;            // letter bar, hidden until hovered
+    std::vector<forms::Label*> Charlabel; // "A".."Z"; element 0 is the design's
+    forms::Label* Label7;         // "#"
+    QFrame* Picture2;             // button bar below the grid
+    forms::Image* Image19;        // button bar picture, opens the search
+    forms::Image *Image3, *Image4;   // next page: up, down
+    forms::Image *Image5, *Image6;   // previous page: up, down
+    forms::Image *Image7, *Image8;   // Mode: up, down
+    forms::Image *Image9, *Image10;  // Options: up, down
+    forms::Image *Image11, *Image12; // help: up, down
+    QFrame* RtFrame;              // right-hand panel
+    media::Player media1;         // the media player
+    QWidget* media1Interface;     // its own on-screen interface, in the player area
+    QFrame* PlayerBox;            // skinned player panel
+    forms::Image* Image18;        // the panel's background
+    forms::Shape* Shape3;         // backing behind the transport buttons
+    Slider* Slider1;              // seek bar, position in percent of the track
+    Fader* Fader1;                // volume
+    QToolButton *command7, *Command6, *Command4, *Command5; // Play, Pause, Stop, Skip
+    forms::Image* Image16;        // picture below the player area
+    forms::Image* Image2;         // cover of the open album
+    forms::Label* Label9;         // heading over the track list
+    QListWidget* List1;           // track list
+    QListWidget* List2;           // jukebox queue
+    forms::Image* Image15;        // cover of the playing queue entry
+    QFrame* collFrame;            // collections panel
+    QFrame* outpic;
+    QFrame* inpic;
+    QScrollBar* VScroll1;
+    forms::Image* Image14;
+    forms::Label* Label4;
+    forms::Image* Picture1;       // welcome picture
+
+    // Grid slot i: cover, shadow, name, hidden ID, genre label; element 0 is the design's.
+    std::vector<forms::Image*> Image1;
+    std::vector<forms::Shape*> Shape2;
+    std::vector<forms::Label*> Label1;
+    std::vector<forms::Label*> Label5;
+    std::vector<forms::Label*> lblgenre;
+
+    QPixmap Image20;    // built-in no-cover picture
+    QPixmap Imagebank1; // stored player-area picture
+    QTimer Timer2;      // seek bar, 500 ms
+
+    // ---- menus (popups only) ----
+    QMenu* mnurt;        // album popup
+    QAction *mnuplsh, *mnulist, *mnuart, *mnuexplore, *mnushuff, *mnuaddsongs, *mnurename, *mnumaindel;
+    QMenu* mnufg;        // Filter by Genre
+    std::vector<QAction*> mnufg1;
+    QMenu* mnugenre;     // Set Genre for Album
+    std::vector<QAction*> mnugenre1;
+    QMenu* mnuMode;
+    QAction *mnunormal, *mnurandom, *mnujuke, *mnufaves;
+    QMenu* mnugen;       // Mode > Genres
+    std::vector<QAction*> mnugensel;
+    QMenu* mnupl;        // Mode > Playlists
+    std::vector<QAction*> mnuplay2;
+    QMenu* mnupldel;     // Mode > Playlists > [Delete a Playlist]
+    std::vector<QAction*> mnupldel2;
+    QAction* mnucoll;    // Mode > Collections
+    QMenu* mnuoptions;
+    QAction *mnufind, *mnuaddnew, *mnurip, *mnuopt;
+    QMenu* mnustats;
+    QAction *mnuorg, *mnutop30;
+    QMenu* mnufaves1;    // track popup
+    QMenu* mnuap;        // Add to Playlist
+    std::vector<QAction*> mnuplyright;
+    QAction *mnulyrics, *mnucancel;
+    QMenu* men1;         // queue popup
+    QAction *mnutop, *playdel, *mnuqlyrics;
+    QMenu* mnufd;        // track popup in playlist mode
+    QAction* mnufd2;
+    QMenu* mnucolledit;  // track popup while editing a collection
+    QAction* mnurtr;
+
+    // ---- hidden value holders ----
+    QStringList albumlist;   // display names of the current album set
+    int albumlistIndex = -1; // its selected entry
+    QStringList playlist;    // full paths of the queue, in step with List2
+    forms::FileList SongList; // audio files of the open album, in the order of List1
+    forms::FileList File1;    // pictures of an album folder
+    QString Label2, Label3, selected, bText15, Text1, Text3, Text4;
+
+    // ---- public variables ----
+    int albumx = 0;
+    bool autoplay = true;
+    bool scrollVar = true;
+    bool modefave = false;
+    QString playlistname;
+    bool locklist = false;
+    QString VarFav;
+    QString musiclocation;
+    bool sentfromsearch = false;
+    bool bounce = true;
+    bool shufflejukeboxlist = false;
+    bool startshuffle = false;
+    CoverCache covers;
+
+    // ---- play mode ----
+    bool normalplay = true;
+    bool jukeboxon = false;
+    bool addrandomsongs = false;
+    bool shuffleall = false;         // also on in Favourite Albums
+    bool collectionmode = false;
+    bool collectionedit = false;     // a collection is being built or edited
+    bool albumshuffle = false;       // the open album plays shuffled
+    bool favouritesmode = false;
+    void jukeboxmode();
+
+    // ---- start-up and shutdown ----
+    void Form_Load();
+    void Picture1_Click();
+
+    // ---- menus built from the catalogue ----
+    void updategenres();
+    void updateplaylists();
+
+    // ---- album list and cover grid ----
+    void populate();
+    void populatefilter(const QString& Value);
+    void genres();
+    void thumb();
+    void unloader();
+    void showborders();
+    void hideborders();
+    int gridSlotCount() const { return gridslots; }
+
+    // ---- cover pages and album opening ----
+    void display();
+    void image6click();
+    void Image4_Click();
+    void Image6_Click();
+    void Image1_MouseDown(int Index, int Button);
+    void albumselect(int slot);
+    int clickedslot = 0;
+    int openalbumslot = 0;
+
+    // ---- keyboard, letter bar and button bar ----
+    void Form_KeyDown(int KeyCode, int Shift);
+    void List1_KeyDown(int KeyCode, int Shift);
+    void Charlabel_Click(int Index);
+    void Label7_Click();
+    void showLetterBar();
+
+    // ---- playback: what plays, what follows the end of a track, the transport ----
+    int playlistIndex = -1; // the selected entry of the hidden queue list `playlist`
+    QString colltrackpath;  // full path of the collection track chosen last
+
+    // Starts the current track of the current mode.
+    void player();
+    void media1_PlayStateChange(int NewState);
+    // The idle picture shown where nothing is queued or open.
+    static QString idlePicturePath();
+
+    void Command4_Click(); // Stop
+    void Command5_Click(); // Skip
+    void Command6_Click(); // Pause
+    void command7_Click(); // Play
+    void Fader1_Scrolling();
+    void Slider1_Scroll();
+    void Slider1_MouseUp(short Button, short Shift, float X, float Y);
+    void Timer2_Timer();
+    void Image2_Click();
+    void Image14_Click();
+    // The player panel takes the theme's colours and the fader the player's volume.
+    void applycolours();
+
+    // Procedures of play modes that are not built yet. Each does the least that is still true
+    // (see form1_modes_to_come.cpp), says so in the log and counts nothing.
+    void randomiser();
+    void fillsub();
+    void faver();
+    void collrandomiser();
+    void jshuffle();
+    void playlistpic();
+
+protected:
+    void Form_Unload() override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createDesign();
+    void createPanels();
+    void createButtonBar();
+    void createPlayerArea();
+    void createGridSlotZero();
+    void createMenus();
+    // Lays the screen out from the screen size; the version check falls between its two halves.
+    void layoutCoverArea(int screenWidth, int screenHeight);
+    void layoutRest(int screenHeight);
+    void buildLetterBar();
+    // The grid build's steps: settings and look, then slot 0, then the other slots.
+    void applyDisplaySettings();
+    void loadWallpaper(forms::Image* target, const settingkeys::Key& key, bool clearOnNoPicture);
+    void loadButtonSet();
+    void choosePlayerInterface();
+    void setUpSlotZero(bool showGenres, int inset);
+    void createSlot(int i);
+    void removeSlot(int i);
+    void placeSlot(int i, covergrid::SlotPosition at, bool showGenres, int inset);
+    void wireSlot(int i);
+    void wireNavigation();
+    void buttonsToRest();
+    bool letterJumpTo(const QString& letter);
+    void fillSlot(int i, std::optional<int> entry);
+    QPixmap coverFor(const QString& path, const QWidget* shownIn);
+
+    // Playback.
+    void setUpPlayer();
+    void jukeboxTrackEnded();
+    void albumShuffleTrackEnded();
+    void albumTrackEnded();
+    void countPlay(const QString& folder, playback::FolderEnd end);
+    playback::EndOfTrackLatch trackended;
+
+    // Start-up state.
+    int gridslots = 0;
+    int thumbsize = 2400;
+    int thumbgap = 150;
+    bool gridrebuild = false;
+    QString musicroot;
+    bool randomfill = false;
+    QString coverartname;
+};

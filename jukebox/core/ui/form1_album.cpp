@@ -1,0 +1,122 @@
+// Opening an album from its cover, and the album popup.
+#include "jukebox/core/ui/form1.h"
+
+#include "jukebox/core/module1.h"
+#include "jukebox/core/relative_path.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/forms/resume_next.h"
+#include "platform/shell/shell.h"
+
+#include <QCursor>
+
+using forms::resumeNext;
+
+void Form1::wireSlot(int i)
+{
+    const auto index = size_t(i);
+    connect(Image1[index], &forms::Label::mouseDown, this,
+            [this, i](int button, int, int, int) { Image1_MouseDown(i, button); });
+    connect(Image1[index], &forms::Label::mouseMoved, this, [this, i] {
+        letterbar->hide();
+        Label7->setBorder(false);
+        if (bounce) {
+            Image1[size_t(i)]->setBorder(false);
+            clickedslot = i;
+        }
+    });
+    connect(Label1[index], &forms::Label::mouseMoved, this,
+            [this, i] { Label1[size_t(i)]->setToolTip(Label1[size_t(i)]->text()); });
+}
+
+void Form1::Image1_MouseDown(int Index, int Button)
+{
+    if (Index < 0 || Index >= int(Label1.size()))
+        return;
+    if (Button == forms::LeftButton) {
+        albumselect(Index);
+        return;
+    }
+    if (Button != forms::RightButton || collectionmode)
+        return;
+    if (Label1[size_t(Index)]->text().isEmpty() || modefave)
+        return;
+    resumeNext("album popup", [&] {
+        clickedslot = Index;
+        // Without the album's record the current one is another album's: marking or normalising it
+        // would show and store that album's flags.
+        if (!Data1.Recordset().FindFirst(QStringLiteral("ID"), Label5[size_t(Index)]->text())
+            || Data1.Recordset().NoMatch())
+            return;
+        if (bText16.Text() == QLatin1String("No"))
+            bText16.setText(QStringLiteral("True"));
+        if (bText16.Text() != QLatin1String("True"))
+            bText16.setText(QStringLiteral("false"));
+        mnushuff->setChecked(bText16.Text() == QLatin1String("True"));
+        for (QAction* item : mnugenre1)
+            if (item)
+                item->setChecked(item->data().toString() == genretext.Text());
+        mnurt->popup(QCursor::pos());
+    });
+}
+
+void Form1::albumselect(int slot)
+{
+    if (slot < 0 || slot >= int(Label1.size()) || Label1[size_t(slot)]->text().isEmpty())
+        return;
+    albumshuffle = false;
+    if (modefave) {
+        clickedslot = slot;
+        return; // the track-listing popup for playlists comes with the playlists
+    }
+    if (shuffleall) {
+        dialogs::msgbox(QStringLiteral("You cannot select albums in Shuffle All mode"));
+        return;
+    }
+    openalbumslot = slot;
+    if (collectionmode) {
+        List1->addItem(Label1[size_t(slot)]->text());
+        return; // collections play their albums at random; that comes with the collections
+    }
+    // An album whose record is gone opens nothing: the open album keeps its track list, which
+    // the player goes on reading, so the find comes before the list is reset.
+    const QString id = Label5[size_t(slot)]->text();
+    Data1.Recordset().MoveFirst();
+    if (!Data1.Recordset().FindFirst(QStringLiteral("ID"), id) || Data1.Recordset().NoMatch())
+        return;
+    resumeNext("reset track list", [&] {
+        SongList.setPath(QString());
+        List1->clear();
+    });
+    Image2->setPicture(Image20);
+    if (BText1.Text().startsWith(QLatin1Char('\\')))
+        BText1.setText(paths::expandRelative(Module1::readsetting(settingkeys::PathToMusic), BText1.Text()));
+    resumeNext("cover", [&] {
+        const QString picture = Module1::centralcovers
+            ? shell::programFolder() + QStringLiteral("/files/covers/") + bText9.Text()
+            : BText1.Text() + bText9.Text();
+        const QPixmap cover = bText9.Text().isEmpty() ? QPixmap() : coverFor(picture, Image2);
+        if (!cover.isNull())
+            Image2->setPicture(cover);
+    });
+    resumeNext("track list", [&] {
+        SongList.setPath(BText1.Text());
+        bText15 = BText1.Text();
+        SongList.ListIndex = SongList.ListCount() > 0 ? 0 : -1;
+        selected = BText6.Text();
+        Label9->setText(Label1[size_t(slot)]->text());
+        for (int i = 0; i < SongList.ListCount(); ++i)
+            List1->addItem(Module1::stripext(SongList.List(i)));
+        QString folder = SongList.Path();
+        while (folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        Label2 = folder;
+    });
+    if (jukeboxon)
+        return;
+    if (!sentfromsearch && autoplay && List1->count() > 0) {
+        List1->setCurrentRow(0);
+        SongList.ListIndex = 0;
+        player();
+    }
+    sentfromsearch = false;
+}

@@ -1,0 +1,197 @@
+// Moving around the grid without opening an album: keys, the letter bar, the button
+// bar's skinned buttons and their hover pictures, and the Options menu on a right-click.
+#include "jukebox/core/ui/form1.h"
+
+#include "jukebox/core/cover_paging.h"
+#include "platform/convert/pointer_codes.h"
+#include "platform/forms/resume_next.h"
+#include "platform/forms/twips.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+
+namespace {
+
+// Key codes as the handlers compare them: letters by their upper-case code, and the
+// comma and full-stop keys by theirs.
+int keyCode(const QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return 65 + (key - Qt::Key_A);
+    switch (key) {
+    case Qt::Key_Comma:
+        return 188;
+    case Qt::Key_Period:
+        return 190;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Plus:
+        return event->modifiers() & Qt::KeypadModifier ? 107 : 187;
+    case Qt::Key_Minus:
+        return event->modifiers() & Qt::KeypadModifier ? 109 : 189;
+    default:
+        return key & 0xFFFF;
+    }
+}
+
+} // namespace
+
+void Form1::wireNavigation()
+{
+    // The up picture of a button gives way to its down picture under the pointer; only
+    // the down picture takes the click.
+    connect(Image3, &forms::Label::mouseMoved, this, [this] { Image3->hide(); Image4->show(); });
+    connect(Image5, &forms::Label::mouseMoved, this, [this] { Image6->show(); Image5->hide(); });
+    connect(Image7, &forms::Label::mouseMoved, this, [this] {
+        Image7->hide();
+        Image8->show();
+        Image10->hide();
+        Image9->show();
+    });
+    connect(Image9, &forms::Label::mouseMoved, this, [this] {
+        Image9->hide();
+        Image10->show();
+        Image8->hide();
+        Image7->show();
+    });
+    connect(Image11, &forms::Label::mouseMoved, this, [this] { Image11->hide(); Image12->show(); });
+    connect(Image19, &forms::Label::mouseMoved, this, &Form1::buttonsToRest);
+    connect(Image13, &forms::Label::mouseMoved, this, [this] {
+        forms::resumeNext("wallpaper hover", [&] {
+            if (clickedslot >= 0 && clickedslot < int(Image1.size()))
+                Image1[size_t(clickedslot)]->setBorder(true);
+            buttonsToRest();
+            letterbar->hide();
+        });
+    });
+    connect(Image4, &forms::Label::clicked, this, &Form1::Image4_Click);
+    connect(Image6, &forms::Label::clicked, this, &Form1::Image6_Click);
+    connect(Image8, &forms::Label::clicked, this, [this] { mnuMode->popup(QCursor::pos()); });
+    connect(Image10, &forms::Label::clicked, this, [this] { mnuoptions->popup(QCursor::pos()); });
+    connect(Image13, &forms::Label::mouseDown, this, [this](int button, int, int, int) {
+        if (button == forms::RightButton && !collectionmode)
+            mnuoptions->popup(QCursor::pos());
+    });
+    connect(Label6, &forms::Label::mouseMoved, this, &Form1::showLetterBar);
+    connect(Label7, &forms::Label::clicked, this, &Form1::Label7_Click);
+    connect(Label7, &forms::Label::mouseMoved, this, [this] {
+        Label7->setBorder(true);
+        for (auto* letter : Charlabel)
+            letter->setBorder(false);
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{albumframe, Picture2})
+        w->installEventFilter(this);
+    List1->installEventFilter(this);
+}
+
+void Form1::buttonsToRest()
+{
+    for (forms::Image* down : {Image4, Image6, Image8, Image10, Image12})
+        down->hide();
+    for (forms::Image* up : {Image3, Image5, Image7, Image9, Image11})
+        up->show();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && (watched == albumframe || watched == Picture2))
+        buttonsToRest();
+    if (event->type() == QEvent::KeyPress && watched == List1) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int code = keyCode(key);
+        if (code == 107 || code == 109) {
+            List1_KeyDown(code, convert::shiftCode(key->modifiers()));
+            return true;
+        }
+    }
+    return forms::Form::eventFilter(watched, event);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    if (convert::buttonCode(event->button()) == forms::RightButton)
+        mnuoptions->popup(QCursor::pos());
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    Form_KeyDown(keyCode(event), convert::shiftCode(event->modifiers()));
+}
+
+bool Form1::letterJumpTo(const QString& letter)
+{
+    const auto found = coverpaging::letterJump(albumlist, letter);
+    if (!found)
+        return false;
+    albumlistIndex = *found;
+    albumx = *found;
+    display();
+    return true;
+}
+
+void Form1::Form_KeyDown(int KeyCode, int Shift)
+{
+    if (Shift == 2)
+        return; // Ctrl+S opens the search screen, which comes with the search
+    if (KeyCode == 188) {
+        image6click();
+    } else if (KeyCode == 190) {
+        if (coverpaging::hasNextPage(albumx, int(albumlist.size()), scrollVar))
+            display();
+    } else {
+        letterJumpTo(KeyCode >= 65 && KeyCode <= 90 ? QString(QChar(KeyCode)) : QString());
+    }
+}
+
+void Form1::List1_KeyDown(int KeyCode, int)
+{
+    if (KeyCode == 107) {
+        display();
+    } else if (KeyCode == 109) {
+        if (albumx <= gridslots) {
+            albumx = int(albumlist.size());
+            display();
+        }
+        albumx -= 2 * gridslots;
+        if (albumx < 0)
+            albumx += int(albumlist.size());
+        if (albumx >= 0 && albumx < albumlist.size())
+            albumlistIndex = albumx;
+        display();
+    }
+}
+
+void Form1::Charlabel_Click(int Index)
+{
+    if (Index < 0 || Index >= int(Charlabel.size()))
+        return;
+    if (!letterJumpTo(Charlabel[size_t(Index)]->text()))
+        Charlabel[size_t(Index)]->setToolTip(QStringLiteral("No albums found"));
+}
+
+void Form1::Label7_Click()
+{
+    if (coverpaging::firstAlbumIsNotALetter(albumlist)) {
+        albumx = 0;
+        display();
+    } else {
+        Label7->setToolTip(QStringLiteral("No albums found"));
+    }
+}
+
+void Form1::showLetterBar()
+{
+    if (!letterbar->isHidden())
+        return;
+    forms::resumeNext("letter bar", [&] {
+        forms::setLeftTwips(letterbar, forms::twips(albumframe).width() / 2 - 5340);
+        const QColor colour = forms::foreColor(Label1.size() > 1 ? Label1[1] : Label1[0]);
+        for (auto* letter : Charlabel)
+            forms::setForeColor(letter, colour);
+        forms::setForeColor(Label7, colour);
+        forms::setBackColor(letterbar, forms::backColor(Picture2));
+        letterbar->show();
+        letterbar->raise();
+    });
+}

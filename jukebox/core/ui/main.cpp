@@ -1,0 +1,28 @@
+#include "jukebox/core/ui/form1.h"
+
+#include "platform/dialogs/ui/qt_dialogs.h"
+#include "platform/shell/termination_signals.h"
+
+#include <QApplication>
+#include <QPointer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brisela"));
+    dialogs::QtDialogs qtDialogs;
+    dialogs::install(&qtDialogs);
+    QPointer<Form1> main = &forms::instance<Form1>();
+    // A signal closes the program the way closing its window does, so the saved state is kept.
+    shell::onTerminationSignal([main] {
+        if (main && !main->isUnloaded())
+            main->close();
+        else
+            QApplication::quit();
+    });
+    main->Form_Load();
+    main->show();
+    const int result = QApplication::exec();
+    dialogs::install(nullptr);
+    return result;
+}

@@ -1,0 +1,149 @@
+// What plays for the current mode, and what follows when a track ends.
+#include "jukebox/core/ui/form1.h"
+
+#include "jukebox/core/module1.h"
+#include "jukebox/playback/shuffle_draw.h"
+#include "platform/shell/shell.h"
+
+namespace {
+
+// Queue entries join a folder and a file name, and a folder that already ends with its
+// separator leaves a doubled one; taken from left to right, each pair becomes one.
+QString collapseDoubledSeparators(QString path)
+{
+    return path.replace(QStringLiteral("//"), QStringLiteral("/"));
+}
+
+// The folder of a file: its text up to and including the last separator, or the empty text.
+QString folderOf(const QString& path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString currentText(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentItem();
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+QString Form1::idlePicturePath()
+{
+    return shell::programFolder() + QStringLiteral("/files/brisela2.jpg");
+}
+
+void Form1::player()
+{
+    if (jukeboxon) {
+        if (List2->count() > 0)
+            List2->setCurrentRow(0);
+        playlistIndex = playlist.isEmpty() ? -1 : 0;
+        // An empty queue unloads the player: nothing plays.
+        media1.setURL(collapseDoubledSeparators(playlist.value(0)));
+        media1.controls().play();
+        return;
+    }
+    if (collectionmode) {
+        media1.setURL(colltrackpath);
+        media1.controls().play();
+        return;
+    }
+    const int index = List1->currentRow();
+    if (shuffleall)
+        setWindowTitle(QStringLiteral("*Shuffle Mode: \"") + currentText(List1)
+                       + QStringLiteral("\" [hit album picture to skip]."));
+    // Without a selected track there is no file to play, only the album's folder: what plays stays.
+    const QString file = SongList.List(index);
+    if (file.isEmpty())
+        return;
+    media1.setURL(bText15 + file);
+    media1.controls().play();
+}
+
+void Form1::media1_PlayStateChange(int NewState)
+{
+    if (!trackended.arrive(NewState))
+        return;
+    // The first mode that is on decides; jukebox wins over collections, both over the album modes.
+    if (shuffleall) {
+        randomiser();
+    } else if (modefave) {
+        faver(); // counts the entry it starts
+    } else if (jukeboxon) {
+        jukeboxTrackEnded();
+    } else if (collectionmode) {
+        // The current album record is the one collrandomiser left on the album it played.
+        countPlay(BText1.Text(), playback::FolderEnd::WithSeparator);
+        collrandomiser();
+    } else if (albumshuffle) {
+        albumShuffleTrackEnded();
+    } else {
+        albumTrackEnded();
+    }
+}
+
+void Form1::jukeboxTrackEnded()
+{
+    Label3.clear(); // the title queued last may be queued again
+    // Entries the program queued itself carry its name and are not the listener's plays. The
+    // ended entry is the head, whichever row of the queue the listener has selected since.
+    const QString headText = List2->count() > 0 ? List2->item(0)->text() : QString();
+    if (!headText.contains(QStringLiteral("Brisela"), Qt::CaseSensitive)) {
+        const QString folder = folderOf(collapseDoubledSeparators(playlist.value(0)));
+        if (!folder.isEmpty())
+            countPlay(folder, playback::FolderEnd::WithSeparator);
+    }
+    if (!playlist.isEmpty())
+        playlist.removeFirst();
+    delete List2->takeItem(0);
+    playlistIndex = -1; // the selected entry went with it
+
+    if (playlist.isEmpty()) {
+        if (addrandomsongs) {
+            randomfill = true;
+            fillsub();
+        } else {
+            media1.controls().stop();
+            Slider1->setValue(0);
+            Image15->loadPicture(idlePicturePath());
+        }
+        return;
+    }
+    if (shufflejukeboxlist)
+        jshuffle();
+    player();
+    playlistpic();
+}
+
+void Form1::albumShuffleTrackEnded()
+{
+    // An unplayed track of the open album; the played list starts over once all have played.
+    const int r = playback::drawUnplayed(Text1, SongList.ListCount());
+    if (r < List1->count())
+        List1->setCurrentRow(r);
+    if (r < SongList.ListCount())
+        SongList.ListIndex = r;
+    Text1 += QString::number(List1->currentRow()) + QLatin1Char(',');
+    player();
+}
+
+void Form1::albumTrackEnded()
+{
+    countPlay(Label2, playback::FolderEnd::WithoutSeparator);
+    const int next = List1->currentRow() + 1;
+    if (next >= List1->count()) {
+        // Past the last track the album ends with the player stopped and the bar at the start.
+        media1.controls().stop();
+        Slider1->setValue(0);
+        return;
+    }
+    List1->setCurrentRow(next);
+    player();
+}
+
+void Form1::countPlay(const QString& folder, playback::FolderEnd end)
+{
+    // The count reaches albums stored relative to the music folder as well.
+    playback::countPlay(Module1::dbpath, Module1::readsetting(settingkeys::PathToMusic), folder, end);
+}

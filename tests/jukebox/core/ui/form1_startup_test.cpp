@@ -1,0 +1,267 @@
+#include "jukebox/core/ui/form1.h"
+#include "jukebox/core/module1.h"
+#include "platform/forms/twips.h"
+#include "tests/support/scripted_engine.h"
+#include "tests/support/sqlite_files.h"
+#include "tests/support/temp_environment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using forms::twips;
+
+struct StartedForm {
+    explicit StartedForm(TempEnvironment&)
+    {
+        Module1::resetShared();
+        form = new Form1;
+        form->Form_Load();
+    }
+    ~StartedForm() { delete form; }
+    Form1* operator->() const { return form; }
+    ScriptedEngine::Scope engines; // made before the form, whose player takes one
+    Form1* form;
+};
+
+QStringList sampleFiles(const QString& musicFolder)
+{
+    QStringList files;
+    const QDir root(musicFolder);
+    for (const QString& album : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        for (const QString& file : QDir(root.filePath(album)).entryList(QDir::Files, QDir::Name))
+            files << album + "/" + file;
+    return files;
+}
+
+TEST(Form1Startup, FirstRunInstallsTheUsersFilesAndShowsTheWelcome)
+{
+    TempEnvironment env(QStringLiteral("1024x768"));
+    env.installProgramFiles();
+    StartedForm form(env);
+
+    const QString music = env.music() + "/Brisela/Music";
+    EXPECT_EQ(sampleFiles(music), (QStringList{
+                                      "Nadia Verel - Morning Circuits/01.  Harbour Lights.mp3",
+                                      "Nadia Verel - Morning Circuits/02.  Paper Lanterns.mp3",
+                                      "Nadia Verel - Morning Circuits/aa-cover.jpg",
+                                      "Orla Benn - Glass Rivers/01.  Northern Line.mp3",
+                                      "Orla Benn - Glass Rivers/02.  Slow Tide.mp3",
+                                      "Orla Benn - Glass Rivers/aa-cover.jpg",
+                                  }));
+    EXPECT_EQ(Module1::readsetting("Program", "Path to Music", ""), music);
+    EXPECT_EQ(Module1::readsetting("Program", "First Run", ""), "False");
+    EXPECT_EQ(Module1::readsetting("Display", "Thumbnail Size", ""), "2350");
+    EXPECT_EQ(Module1::readsetting("Display", "Thumbnail Gap", ""), "140");
+    ASSERT_FALSE(env.dialogs.shown.empty());
+    EXPECT_TRUE(env.dialogs.shown[0].text.contains("1024x768"));
+    EXPECT_EQ(Module1::dbpath, env.briselaData() + "/tracks.jkd");
+    // The sample albums are in the catalogue, and their folders are found under the music folder.
+    EXPECT_EQ(queryColumn(Module1::dbpath, "SELECT Album FROM songs ORDER BY ID"),
+              (QStringList{"Nadia Verel - Morning Circuits", "Orla Benn - Glass Rivers"}));
+    EXPECT_EQ(form->Label1[0]->text(), "Nadia Verel - Morning Circuits");
+    EXPECT_EQ(form->Label1[1]->text(), "Orla Benn - Glass Rivers");
+    EXPECT_EQ(form->BText1.Text(), music + "/Orla Benn - Glass Rivers/"); // the last album the page found
+    EXPECT_EQ(env.dialogs.shown.size(), 1u); // the template needs no upgrade
+    EXPECT_FALSE(form->Picture1->isHidden());
+    form->Picture1_Click();
+    EXPECT_TRUE(form->Picture1->isHidden());
+}
+
+TEST(Form1Startup, SecondStartCopiesNothingAndShowsNoWelcome)
+{
+    TempEnvironment env(QStringLiteral("1024x768"));
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    const QString track = env.music() + "/Brisela/Music/Orla Benn - Glass Rivers/02.  Slow Tide.mp3";
+    writeFile(track, "the user's own edit");
+    env.dialogs.shown.clear();
+
+    StartedForm second(env);
+    EXPECT_TRUE(env.dialogs.shown.empty());
+    EXPECT_TRUE(second->Picture1->isHidden());
+    EXPECT_EQ(readFile(track), "the user's own edit");
+}
+
+TEST(Form1Startup, LostSettingsRerunTheSetUpButKeepTheUsersFiles)
+{
+    TempEnvironment env(QStringLiteral("1024x768"));
+    env.installProgramFiles();
+    const QString catalogue = writeFile(env.briselaData() + "/tracks.jkd", "the user's catalogue");
+    const QString track =
+        writeFile(env.music() + "/Brisela/Music/Orla Benn - Glass Rivers/01.  Northern Line.mp3", "own");
+    StartedForm form(env);
+    EXPECT_EQ(readFile(catalogue), "the user's catalogue");
+    EXPECT_EQ(readFile(track), "own");
+    EXPECT_EQ(Module1::readsetting("Program", "First Run", ""), "False");
+}
+
+TEST(Form1Startup, MissingProgramFilesAndAnUnwritableMusicFolderStillStart)
+{
+    TempEnvironment env(QStringLiteral("1024x768"));
+    // No program files at all, and the music folder is a file, so nothing can go under it.
+    QDir(env.music()).removeRecursively();
+    writeFile(env.music(), "not a folder");
+    StartedForm form(env);
+    EXPECT_EQ(Module1::readsetting("Program", "First Run", ""), "False");
+    EXPECT_FALSE(QFileInfo::exists(env.briselaData() + "/tracks.jkd"));
+    EXPECT_FALSE(form->Picture1->isHidden());
+}
+
+TEST(Form1Startup, VolumeAndModeRoundTripThroughTheSavedState)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    {
+        StartedForm first(env);
+        EXPECT_EQ(first->media1.settings().volume(), 50); // the template's saved volume
+        EXPECT_EQ(first->Fader1->value(), 50);
+        executeSql(Module1::dbpath, "INSERT INTO opts VALUES ('9', 'False', ''), ('8', 'True', 'jukebox')");
+        first->media1.settings().setVolume(37);
+        first->Data2.Refresh();
+        first->Text2.setText("True");
+        first->jukeboxon = true;
+        first->unload();
+    }
+    EXPECT_EQ(queryColumn(Module1::dbpath, "SELECT folders || '|' || formtext || '|' || formcolor FROM opts"),
+              QStringList{"37|True|jukebox"});
+    {
+        StartedForm second(env);
+        EXPECT_EQ(second->media1.settings().volume(), 37);
+        EXPECT_EQ(second->Fader1->value(), 37);
+        // The first page switched back into jukebox mode and used the marker up.
+        EXPECT_TRUE(second->jukeboxon);
+        EXPECT_EQ(second->Text14.Text(), "");
+        second->jukeboxon = false;
+        second->unload();
+    }
+    // The grid build took Add Random Songs from the settings again.
+    EXPECT_EQ(queryColumn(Module1::dbpath, "SELECT folders || '|' || formtext || '|' || formcolor FROM opts"),
+              QStringList{"37|False|"});
+}
+
+TEST(Form1Startup, EmptyOrGarbledSavedVolumeLeavesThePlayersOwn)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    for (const char* saved : {"", "loud"}) {
+        executeSql(Module1::dbpath, QString("UPDATE opts SET folders = '%1'").arg(saved));
+        StartedForm form(env);
+        EXPECT_EQ(form->media1.settings().volume(), 50);
+        EXPECT_EQ(form->Fader1->value(), 50);
+    }
+}
+
+TEST(Form1Startup, OlderCatalogueIsUpgradedOnce)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    executeSql(Module1::dbpath, "DROP TABLE Playlists");
+    env.dialogs.shown.clear();
+    { StartedForm second(env); }
+    EXPECT_EQ(env.dialogs.texts(), (QStringList{"Brisela has detected an older database version.  About to update Database.",
+                                                "Database has been updated."}));
+    env.dialogs.shown.clear();
+    { StartedForm third(env); }
+    EXPECT_TRUE(env.dialogs.shown.empty());
+}
+
+TEST(Form1Startup, GarbageOrMissingCatalogueStartsEmptyAndIsLeftAsItWas)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    const QString catalogue = Module1::dbpath;
+    for (const QByteArray& content : {QByteArray("this is no catalogue"), QByteArray()}) {
+        if (content.isEmpty())
+            QFile::remove(catalogue);
+        else
+            writeFile(catalogue, content);
+        env.dialogs.shown.clear();
+        StartedForm form(env);
+        ASSERT_GE(env.dialogs.shown.size(), 2u);
+        EXPECT_EQ(env.dialogs.shown[0].text, "Brisela has detected an older database version.  About to update Database.");
+        EXPECT_TRUE(env.dialogs.shown[1].text.startsWith("Error ")) << env.dialogs.shown[1].text.toStdString();
+        EXPECT_TRUE(env.dialogs.shown[1].text.contains(" creating table.\r\n"));
+        EXPECT_EQ(form->BText6.Text(), "");
+        form->unload();
+        if (content.isEmpty())
+            EXPECT_FALSE(QFile::exists(catalogue));
+        else
+            EXPECT_EQ(readFile(catalogue), content);
+    }
+}
+
+TEST(Form1Startup, UnwritableApplicationDataStillStarts)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    // The application-data folder is a file: nothing can be created or written under it.
+    QDir(env.appData()).removeRecursively();
+    writeFile(env.appData(), "not a folder");
+    StartedForm form(env);
+    EXPECT_FALSE(form->Picture1->isHidden());
+    EXPECT_EQ(readFile(env.appData()), "not a folder");
+    form->unload();
+}
+
+TEST(Form1Startup, LayoutFollowsTheScreenSize)
+{
+    struct Case {
+        const char* screen;
+        int frameW, frameH, rtLeft, rtHeight, welcomeLeft;
+    };
+    for (const Case& c : {Case{"1024x768", 10660, 9420, 11060, 10400, 2180},
+                          Case{"1280x1024", 14500, 13260, 14900, 14240, 4100}}) {
+        SCOPED_TRACE(c.screen);
+        TempEnvironment env(QString::fromLatin1(c.screen));
+        Module1::writesetting("Program", "First Run", "False");
+        StartedForm form(env);
+        EXPECT_EQ(twips(form->albumframe).size(), QSize(c.frameW, c.frameH));
+        EXPECT_EQ(twips(form->Image13).size(), QSize(c.frameW, c.frameH));
+        EXPECT_EQ(twips(form->Picture2).top(), c.frameH + 140);
+        EXPECT_EQ(twips(form->Picture2).width(), c.frameW);
+        EXPECT_EQ(twips(form->Image19).width(), c.frameW);
+        EXPECT_EQ(twips(form->RtFrame).left(), c.rtLeft);
+        EXPECT_EQ(twips(form->RtFrame).height(), c.rtHeight);
+        EXPECT_EQ(twips(form->Image3).left(), c.frameW - 1300);
+        EXPECT_EQ(twips(form->Image5).left(), c.frameW - 2600);
+        EXPECT_EQ(twips(form->Label6).width(), c.frameW);
+        EXPECT_EQ(twips(form->List1).top() + twips(form->List1).height(), c.rtHeight);
+        EXPECT_EQ(twips(form->Picture1).left(), c.welcomeLeft);
+        EXPECT_EQ(twips(form->Picture1).top(), 600);
+    }
+}
+
+TEST(Form1Startup, LetterBarHasTwentySixLettersAndHash)
+{
+    TempEnvironment env;
+    StartedForm form(env);
+    ASSERT_EQ(form->Charlabel.size(), 26u);
+    for (int i = 0; i < 26; ++i) {
+        EXPECT_EQ(form->Charlabel[size_t(i)]->text(), QString(QChar('A' + i)));
+        EXPECT_EQ(twips(form->Charlabel[size_t(i)]).left(), 390 * i);
+        EXPECT_EQ(twips(form->Charlabel[size_t(i)]).width(), 390);
+    }
+    EXPECT_EQ(twips(form->Label7).left(), 10140);
+    EXPECT_EQ(form->Label7->text(), "#");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Form1Startup, FirstStartScreenshot)
+{
+    TempEnvironment env(QStringLiteral("1280x1024"));
+    env.installProgramFiles();
+    StartedForm form(env);
+    form->grab().save(testOutputFolder() + "/form1_first_start.png");
+    SUCCEED();
+}
+
+} // namespace
