@@ -38,6 +38,8 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 void Label::mouseMoveEvent(QMouseEvent* event)
 {
     QLabel::mouseMoveEvent(event);
+    // A control's move is its own: passed on, it would reach the container's hover handler too.
+    event->accept();
     emit mouseMoved();
 }
 

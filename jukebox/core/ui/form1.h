@@ -228,6 +228,7 @@ private:
     void createPlayerArea();
     void createGridSlotZero();
     void createMenus();
+    void disableItemsNotBuilt();
     // Lays the screen out from the screen size; the version check falls between its two halves.
     void layoutCoverArea(int screenWidth, int screenHeight);
     void layoutRest(int screenHeight);

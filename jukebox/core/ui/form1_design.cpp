@@ -279,4 +279,19 @@ void Form1::createMenus()
     mnufd2 = item(mnufd, "mnufd2", QStringLiteral("Delete this Track"));
     mnucolledit = menu(this, "mnucolledit", QString());
     mnurtr = item(mnucolledit, "mnurtr", QStringLiteral("Remove This Album"));
+    disableItemsNotBuilt();
+}
+
+void Form1::disableItemsNotBuilt()
+{
+    // An item whose handler is not built yet is shown disabled rather than doing nothing.
+    const QList<QAction*> notBuilt = {
+        mnuplsh, mnulist, mnufg->menuAction(), mnuart, mnugenre->menuAction(), mnuexplore, mnushuff,
+        mnuaddsongs, mnurename, mnumaindel,
+        mnunormal, mnurandom, mnujuke, mnufaves, mnugen->menuAction(), mnupl->menuAction(), mnucoll,
+        mnufind, mnuaddnew, mnurip, mnuopt, mnuorg, mnutop30,
+        mnuap->menuAction(), mnutop, playdel, mnufd2, mnurtr,
+    };
+    for (QAction* action : notBuilt)
+        action->setEnabled(false);
 }

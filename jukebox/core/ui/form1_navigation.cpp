@@ -35,6 +35,13 @@ int keyCode(const QKeyEvent* event)
     }
 }
 
+// Keys the screen takes from whichever control has the focus: letters, "," and "." and Ctrl
+// combinations. The rest (Space, keypad "+" and "-", arrows) stay with the control.
+bool isScreenKey(int code, int shift)
+{
+    return shift == 2 || (code >= 65 && code <= 90) || code == 188 || code == 190;
+}
+
 } // namespace
 
 void Form1::wireNavigation()
@@ -82,7 +89,10 @@ void Form1::wireNavigation()
     });
     for (QWidget* w : std::initializer_list<QWidget*>{albumframe, Picture2})
         w->installEventFilter(this);
-    List1->installEventFilter(this);
+    // The screen's keys act whichever of its controls has the focus.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(this);
 }
 
 void Form1::buttonsToRest()
@@ -97,11 +107,16 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove && (watched == albumframe || watched == Picture2))
         buttonsToRest();
-    if (event->type() == QEvent::KeyPress && watched == List1) {
+    if (event->type() == QEvent::KeyPress && watched != this) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const int code = keyCode(key);
-        if (code == 107 || code == 109) {
-            List1_KeyDown(code, convert::shiftCode(key->modifiers()));
+        const int shift = convert::shiftCode(key->modifiers());
+        if (watched == List1 && (code == 107 || code == 109)) {
+            List1_KeyDown(code, shift);
+            return true;
+        }
+        if (isScreenKey(code, shift)) {
+            Form_KeyDown(code, shift);
             return true;
         }
     }
