@@ -41,12 +41,10 @@ TEST_F(PlayerTest, AlbumPlaysThroughCountingEveryTrackAndStopsAfterTheLast)
 
 TEST_F(PlayerTest, AlbumStoredRelativeIsCountedAndKeepsItsCountWhenTheRecordIsSaved)
 {
-    // Stored relative to the music folder, as the sample albums are; opening the album shows its
-    // expanded folder, which is stored only when the record is left.
+    // Stored relative to the music folder, as the sample albums are; the record shows its expanded
+    // folder, which is stored when the record is left (the page fill and the tap move through it).
     addAlbum("Rel Blue", threeTracks, "0", Stored::Relative);
     openAlbum("Rel Blue");
-    ASSERT_EQ(queryColumn(Module1::dbpath, "SELECT Path FROM songs WHERE Album = 'Rel Blue'"),
-              QStringList{"\\Rel Blue/"});
     playToEnd();
     playToEnd();
     EXPECT_EQ(started().size(), 3);

@@ -1,7 +1,6 @@
 #pragma once
 // A started main screen whose player plays through a scripted engine, on a catalogue of the
-// first run plus the albums a test adds. Albums are opened the way a tap on a cover opens them: the record found through Data1,
-// its folder listed in SongList and List1, the first track selected and played. The opening
+// first run plus the albums a test adds. Albums are opened by a click on their cover. The opening
 // and the catalogue helpers serve the test on the real engine as well.
 
 #include "jukebox/core/ui/form1.h"
@@ -13,22 +12,23 @@
 #include "tests/support/temp_environment.h"
 
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
-// Opens the album into the track list as a tap on its cover does, and plays its first track.
+// Opens the album as a user does: the album list reloaded, the page that begins with it shown,
+// and a left click on its cover, which runs the screen's own album opening.
 inline void openAlbum(Form1& form, const QString& name)
 {
-    ASSERT_TRUE(form.Data1.Recordset().FindFirst("Album", name));
-    const QString folder = form.BText1.Text();
-    form.SongList.setPath(folder);
-    form.bText15 = folder;
-    form.Label2 = folder.chopped(1);
-    form.selected = name;
-    form.List1->clear();
-    for (int i = 0; i < form.SongList.ListCount(); ++i)
-        form.List1->addItem(Module1::stripext(form.SongList.List(i)));
-    form.List1->setCurrentRow(0);
-    form.player();
+    form.populate();
+    const int entry = int(form.albumlist.indexOf(name));
+    ASSERT_GE(entry, 0) << name.toStdString();
+    form.albumx = entry;
+    form.display();
+    if (!form.isVisible()) {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    QTest::mouseClick(form.Image1[0], Qt::LeftButton, {}, form.Image1[0]->rect().center());
 }
 
 // The catalogue row of an album whose Path is stored as given.
