@@ -7,8 +7,13 @@
 
 namespace shell {
 
+// Holds the three signals back in the calling thread and in every thread it starts from now on.
+// Called first thing in main, so that start-up finishes before a signal is answered.
+void holdTerminationSignals();
+
 // From now on, each of the three signals calls `onSignal` from the event loop of the calling
-// thread. Calling again replaces the handler.
+// thread, which takes them again; one held back until now is answered at the next turn of the
+// loop. Calling again replaces the handler.
 void onTerminationSignal(std::function<void()> onSignal);
 
 } // namespace shell

@@ -8,20 +8,22 @@
 
 int main(int argc, char* argv[])
 {
+    // Before any thread starts: a log-out or Ctrl+C during start-up is answered once it is done.
+    shell::holdTerminationSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisela"));
     dialogs::QtDialogs qtDialogs;
     dialogs::install(&qtDialogs);
     QPointer<Form1> main = &forms::instance<Form1>();
+    main->Form_Load();
+    main->show();
     // A signal closes the program the way closing its window does, so the saved state is kept.
     shell::onTerminationSignal([main] {
         if (main && !main->isUnloaded())
-            main->close();
+            main->unload();
         else
             QApplication::quit();
     });
-    main->Form_Load();
-    main->show();
     const int result = QApplication::exec();
     dialogs::install(nullptr);
     return result;
