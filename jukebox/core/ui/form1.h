@@ -119,7 +119,13 @@ public:
     QStringList playlist;    // full paths of the queue, in step with List2
     forms::FileList SongList; // audio files of the open album, in the order of List1
     forms::FileList File1;    // pictures of an album folder
-    QString Label2, Label3, selected, bText15, Text1, Text3, Text4;
+    QString Label2;   // folder of the album listed in List1, without its trailing separator
+    QString Label3;   // title queued last from List1: the queue's repeat guard
+    QString selected; // display name of the album listed in List1
+    QString bText15;  // folder of the album listed in List1, with its trailing separator
+    QString Text1;    // played list of the shuffles: "," then each played List1 index and ","
+    QString Text3;    // [Display] List Font Size, as read
+    QString Text4;    // [Display] Buttonset: the button set's folder name
 
     // ---- public variables ----
     int albumx = 0;
@@ -137,6 +143,10 @@ public:
     CoverCache covers;
 
     // ---- play mode ----
+    // Several flags can be on at once (Favourite Albums sets shuffleall too). What follows the end
+    // of a track is decided by the first that is on of: shuffleall, modefave, jukeboxon,
+    // collectionmode, albumshuffle; what `player` starts, by jukeboxon, then collectionmode, then
+    // shuffleall's caption over the album track.
     bool normalplay = true;
     bool jukeboxon = false;
     bool addrandomsongs = false;
