@@ -3,6 +3,7 @@
 #include "cdinfo/control/cfreedb_interface.h"
 #include "platform/activex/hosting.h"
 #include "tests/cdinfo/cdinfo_fixture.h"
+#include "tests/support/modal_box.h"
 #include "tests/cdinfo/support/cddb_server.h"
 #include "tests/cdinfo/support/qt_printers.h"
 #include "tests/support/event_loop.h"
@@ -435,10 +436,7 @@ TEST_F(HostedControl, FaceKeepsItsSize)
 TEST_F(HostedControl, AboutBoxShowsItsLinesAndClosesOnOk)
 {
     QStringList seen;
-    QTimer::singleShot(50, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
-            return;
+    const ModalBoxAnswer answer([&](QWidget* box) {
         seen << box->windowTitle();
         for (const QLabel* label : box->findChildren<QLabel*>())
             seen << label->text();
@@ -446,7 +444,7 @@ TEST_F(HostedControl, AboutBoxShowsItsLinesAndClosesOnOk)
             ok->click();
     });
     control->ShowAboutBox();
-    ASSERT_FALSE(seen.isEmpty()) << "no modal box was shown";
+    ASSERT_TRUE(answer.shown) << "no modal box was shown";
     EXPECT_EQ(seen.front(), "About Tolvane");
     EXPECT_TRUE(seen.contains("www.tolvane.example"));
 }

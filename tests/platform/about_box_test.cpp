@@ -1,22 +1,20 @@
 #include "platform/dialogs/ui/about_box.h"
+#include "tests/support/modal_box.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(AboutBox, SmallFixedToolWindowWithAnInertBlueLinkAndOk)
 {
-    bool looked = false;
-    QTimer::singleShot(50, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    const ModalBoxAnswer answer([&](QWidget* shown) {
+        auto* box = qobject_cast<QDialog*>(shown);
         ASSERT_TRUE(box);
-        looked = true;
         EXPECT_EQ(box->windowTitle(), "About Sample");
         EXPECT_TRUE(box->windowFlags().testFlag(Qt::Tool)) << "no entry in the task bar";
         EXPECT_EQ(box->layout()->sizeConstraint(), QLayout::SetFixedSize);
@@ -33,7 +31,7 @@ TEST(AboutBox, SmallFixedToolWindowWithAnInertBlueLinkAndOk)
         box->findChild<QPushButton*>()->click();
     });
     dialogs::aboutbox({"About Sample", {"Sample product", "Line <b>two</b>"}, "www.sample.example"});
-    EXPECT_TRUE(looked);
+    EXPECT_TRUE(answer.shown);
 }
 
 } // namespace

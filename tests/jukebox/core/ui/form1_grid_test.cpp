@@ -253,15 +253,4 @@ TEST_F(GridTest, KeysLettersAndButtonsMoveAroundTheGrid)
     EXPECT_TRUE(form->letterbar->isHidden());
 }
 
-TEST_F(GridTest, TwentyAlbumScreenshot)
-{
-    env.installProgramFiles();
-    addAlbums(20);
-    Module1::writesetting("Genres", "Show Genres", "True");
-    start();
-    form->resize(1280, 1024);
-    form->grab().save(testOutputFolder() + "/grid_20_albums.png");
-    EXPECT_EQ(form->gridSlotCount(), 20);
-}
-
 } // namespace

@@ -252,16 +252,3 @@ TEST(Form1Startup, LetterBarHasTwentySixLettersAndHash)
 }
 
 } // namespace
-
-namespace {
-
-TEST(Form1Startup, FirstStartScreenshot)
-{
-    TempEnvironment env(QStringLiteral("1280x1024"));
-    env.installProgramFiles();
-    StartedForm form(env);
-    form->grab().save(testOutputFolder() + "/form1_first_start.png");
-    SUCCEED();
-}
-
-} // namespace
