@@ -165,6 +165,11 @@ public:
     void updategenres();
     void updateplaylists();
 
+    // ---- reports (Options > Statistics) ----
+    void mnutop30_Click();
+    void mnulab_Click();
+    void wireReports();
+
     // ---- album list and cover grid ----
     void populate();
     void populatefilter(const QString& Value);

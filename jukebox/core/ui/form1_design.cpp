@@ -63,6 +63,7 @@ void Form1::createDesign()
     createGridSlotZero();
     createMenus();
     wireNavigation();
+    wireReports();
     Timer2.setInterval(500);
 }
 
@@ -289,7 +290,7 @@ void Form1::disableItemsNotBuilt()
         mnuplsh, mnulist, mnufg->menuAction(), mnuart, mnugenre->menuAction(), mnuexplore, mnushuff,
         mnuaddsongs, mnurename, mnumaindel,
         mnunormal, mnurandom, mnujuke, mnufaves, mnugen->menuAction(), mnupl->menuAction(), mnucoll,
-        mnufind, mnuaddnew, mnurip, mnuopt, mnuorg, mnutop30,
+        mnufind, mnuaddnew, mnurip, mnuopt, mnuorg,
         mnuap->menuAction(), mnutop, playdel, mnufd2, mnurtr,
     };
     for (QAction* action : notBuilt)
