@@ -61,11 +61,13 @@ inline QString choosePopupItem(const QStringList& captions)
             return QStringLiteral("\"%1\" is not offered; the menu shows: %2").arg(captions[depth], offered.join(" | "));
         if (!found->isEnabled())
             return QStringLiteral("\"%1\" is disabled").arg(captions[depth]);
+        // The click may rebuild the menu, the chosen item included.
+        QMenu* submenu = found->menu();
         const QPoint at = menu->actionGeometry(found).center();
         QTest::mouseMove(menu, at);
         QTest::mouseClick(menu, Qt::LeftButton, {}, at);
         drainPostedEvents();
-        if (found->menu() && QApplication::activePopupWidget() != found->menu())
+        if (submenu && QApplication::activePopupWidget() != submenu)
             return QStringLiteral("submenu \"%1\" did not open").arg(captions[depth]);
     }
     return QString();

@@ -1,6 +1,7 @@
 // Playlists on a started main screen over a real catalogue and album folders: creating,
 // opening, deleting, and adding and deleting entries, all through the menus with the pointer.
 #include "jukebox/lists/playlist_table.h"
+#include "platform/forms/twips.h"
 #include "tests/jukebox/lists/ui/shown_shelf.h"
 #include "tests/support/scripted_random.h"
 
@@ -109,6 +110,7 @@ TEST_F(PlaylistShelf, EighteenPlaylistsAreTheMost)
 TEST_F(PlaylistShelf, OpeningPlaylists)
 {
     ASSERT_TRUE(lists::createPlaylist(shelf.catalogue(), "Empty"));
+    ASSERT_TRUE(lists::createPlaylist(shelf.catalogue(), "Other"));
     startShown();
 
     // Only placeholders: "All Playlists" finds nothing and goes back to normal play.
