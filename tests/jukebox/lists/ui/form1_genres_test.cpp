@@ -24,6 +24,7 @@ struct GenreShelf : ShownShelf {
     // Five albums of three genres and one without, and a genre list with awkward names.
     void SetUp() override
     {
+        jet::setLockWait(50); // a catalogue another program holds fails at once
         writeFile(shelf.env.program() + "/genres.txt", "Jazz\r\nR&B\r\nSoundtrack (Film)\r\n");
         shelf.setting("Genres", "Show Genres", "True");
         shelf.addRecord(shelf.folderOf("Blue Train"), "Blue Train", "front.jpg", "Jazz");
@@ -116,7 +117,6 @@ TEST_F(GenreShelf, OnlyTheModeMenusFilterLeavesFavouriteAlbums)
 TEST_F(GenreShelf, AGenreThatCannotBeStoredIsNotShown)
 {
     const int slot = shelf.slotOf("Velvet");
-    jet::setLockWait(50);
     ASSERT_EQ(onCover("Velvet", Qt::RightButton), "");
     {
         ExclusiveLock lock(shelf.catalogue()); // another program writing to the catalogue
