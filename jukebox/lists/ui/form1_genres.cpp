@@ -20,19 +20,15 @@ void Form1::mnugenre1_Click(int Index)
     if (genre.isNull())
         return;
     const QString before = genretext.Text();
-    forms::Label* label = clickedslot >= 0 && size_t(clickedslot) < lblgenre.size() ? lblgenre[size_t(clickedslot)] : nullptr;
-    const QString labelBefore = label ? label->text() : QString();
     genretext.setText(genre);
-    if (label)
-        label->setText(genre);
     if (!Data1.UpdateRecord()) {
-        // The cover must not show a genre the catalogue does not hold.
+        // Back to the stored genre, so that neither the cover nor the next move of the record takes it up.
         genretext.setText(before);
-        if (label)
-            label->setText(labelBefore);
         dialogs::msgbox(QStringLiteral("The album's genre could not be saved: ") + Data1.error().description);
         return;
     }
+    if (clickedslot >= 0 && size_t(clickedslot) < lblgenre.size())
+        lblgenre[size_t(clickedslot)]->setText(genre);
     updategenres();
 }
 
