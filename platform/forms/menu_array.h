@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <functional>
 #include <vector>
 
 namespace forms {
@@ -14,5 +15,15 @@ void unloadRunTimeItems(std::vector<QAction*>& items);
 // Loads item `index` into the array; indices without an item stay null, so item
 // numbers keep the meaning the handlers give them.
 QAction* loadItem(QMenu* menu, std::vector<QAction*>& items, size_t index, const QString& caption, const char* name);
+
+// The raw caption of item `index` ("&" as itself); a null text when the array has no item there.
+QString itemCaption(const std::vector<QAction*>& items, int index);
+
+// Runs handler with the item's index whenever an item of the array in `menu` is chosen, for the
+// items loaded now and those loaded later. Items of other arrays in its submenus are left alone.
+// The handler runs from the event loop once the menu has closed, so it may rebuild the array,
+// chosen item included. The array must live as long as `context`.
+void onItemChosen(QMenu* menu, const std::vector<QAction*>& items, QObject* context,
+                  std::function<void(int index)> handler);
 
 } // namespace forms

@@ -62,4 +62,21 @@ TEST(Artwork, PicturesHaveTheirSizes)
     artwork::welcome().save(testOutputFolder() + "/welcome.png");
 }
 
+TEST(GenreList, TheProgramFolderStartsWithAListOfGenresInTheFilesOwnForm)
+{
+    const QByteArray bytes = readFile(QStringLiteral(BRISELA_BUILT_PROGRAM_DIR "/genres.txt"));
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+    EXPECT_GE(lines.size(), 10);
+    for (const QByteArray& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        // One genre per CR LF line, no empty line, no trailing blank, never the built-in first genre.
+        ASSERT_TRUE(line.endsWith('\r') || &line == &lines.last());
+        const QByteArray genre = line.endsWith('\r') ? line.chopped(1) : line;
+        EXPECT_FALSE(genre.trimmed().isEmpty());
+        EXPECT_EQ(genre, genre.trimmed());
+        EXPECT_NE(genre, "Rock/Pop");
+    }
+}
+
 } // namespace

@@ -170,6 +170,27 @@ public:
     void mnulab_Click();
     void wireReports();
 
+    // ---- genres, playlists and the track-listing popup (jukebox/lists/ui/) ----
+    forms::FileList playpicfile; // pictures of the folder of the playlist entry playing
+    void mnugenre1_Click(int Index);
+    void mnufg1_Click(int Index);
+    void mnugensel_Click(int Index);
+    void mnuplay2_Click(int Index);
+    void mnupldel2_Click(int Index);
+    void mnuplyright_Click(int Index);
+    void mnufd2_Click();
+    void mnulist_Click();
+    // Opens the track-listing popup on the album of grid slot `clickedslot`.
+    void showlist();
+    // Plays a random entry of the open playlist that has not played yet, and counts it.
+    void faver();
+    // Fills List1 with the entries of the playlist, or of every playlist for "All Playlists";
+    // false, with List1 empty, when they could not be read.
+    bool fillPlaylist(const QString& name);
+    // Plays the playlist entry selected in List1 and shows its folder's first picture beside the
+    // list. Answers the entry's folder, or nothing when the entry or its file cannot be found.
+    std::optional<QString> playSelectedEntry();
+
     // ---- album list and cover grid ----
     void populate();
     void populatefilter(const QString& Value);
@@ -224,7 +245,6 @@ public:
     // (see form1_modes_to_come.cpp), says so in the log and counts nothing.
     void randomiser();
     void fillsub();
-    void faver();
     void collrandomiser();
     void jshuffle();
     void playlistpic();
@@ -263,6 +283,14 @@ private:
     bool letterJumpTo(const QString& letter);
     void fillSlot(int i, std::optional<int> entry);
     QPixmap coverFor(const QString& path, const QWidget* shownIn);
+
+    // Genres and playlists.
+    void wireLists();
+    void filterByGenre(const QString& caption);
+    void createPlaylist();
+    void openPlaylist(const QString& name);
+    void enterPlaylistMode(const QString& name);
+    void backToNormalPlay();
 
     // Playback.
     void setUpPlayer();

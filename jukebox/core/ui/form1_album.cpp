@@ -65,8 +65,10 @@ void Form1::albumselect(int slot)
         return;
     albumshuffle = false;
     if (modefave) {
+        // Playlist mode: the album's tracks are listed for adding to the playlist.
         clickedslot = slot;
-        return; // the track-listing popup for playlists comes with the playlists
+        showlist();
+        return;
     }
     if (shuffleall) {
         dialogs::msgbox(QStringLiteral("You cannot select albums in Shuffle All mode"));

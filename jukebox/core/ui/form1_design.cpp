@@ -52,6 +52,7 @@ Form1::Form1()
     setMouseTracking(true);
     createDesign();
     setUpPlayer();
+    wireLists(); // genres, playlists, track listing
 }
 
 void Form1::createDesign()
@@ -287,11 +288,11 @@ void Form1::disableItemsNotBuilt()
 {
     // An item whose handler is not built yet is shown disabled rather than doing nothing.
     const QList<QAction*> notBuilt = {
-        mnuplsh, mnulist, mnufg->menuAction(), mnuart, mnugenre->menuAction(), mnuexplore, mnushuff,
+        mnuplsh, mnuart, mnuexplore, mnushuff,
         mnuaddsongs, mnurename, mnumaindel,
-        mnunormal, mnurandom, mnujuke, mnufaves, mnugen->menuAction(), mnupl->menuAction(), mnucoll,
+        mnunormal, mnurandom, mnujuke, mnufaves, mnucoll,
         mnufind, mnuaddnew, mnurip, mnuopt, mnuorg,
-        mnuap->menuAction(), mnutop, playdel, mnufd2, mnurtr,
+        mnutop, playdel, mnurtr,
     };
     for (QAction* action : notBuilt)
         action->setEnabled(false);

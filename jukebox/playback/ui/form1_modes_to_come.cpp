@@ -1,5 +1,5 @@
 // Procedures of the play modes that are not built yet: Shuffle All and the jukebox's random
-// refill, the jukebox queue's shuffle and cover, playlists and collections. The end of a track
+// refill, the jukebox queue's shuffle and cover, and collections. The end of a track
 // and the skips call them by name already. Until each is built it does the least that is
 // still true: it plays nothing new and counts nothing, leaves the rest as it finds it, and
 // says in the log what did not happen. No menu can enter these modes yet.
@@ -27,12 +27,6 @@ void Form1::randomiser()
 void Form1::fillsub()
 {
     notYet("fillsub", "the empty queue is not refilled");
-}
-
-// The next playlist entry: playback ends with the entry that ended.
-void Form1::faver()
-{
-    notYet("faver", "the playlist plays no further entry");
 }
 
 // A random track of the open collection: playback ends with the track that ended.

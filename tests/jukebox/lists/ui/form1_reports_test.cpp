@@ -1,7 +1,7 @@
 // The reports chosen from the Options menu with the pointer: the page is written into the
 // documents folder and handed to the desktop.
 #include "tests/jukebox/core/ui/album_shelf.h"
-#include "tests/support/menu_clicks.h"
+#include "tests/support/pointer_input.h"
 #include "tests/support/sqlite_files.h"
 
 #include <QDesktopServices>
@@ -33,10 +33,8 @@ TEST(Form1Reports, TopThirtyFromTheOptionsMenu)
     Opened opened;
 
     QTest::mouseMove(&form, form.Image9->mapTo(&form, form.Image9->rect().center()));
-    QTest::mouseClick(form.Image10, Qt::LeftButton, {}, form.Image10->rect().center());
-    drainPostedEvents();
-    ASSERT_TRUE(clickMenuItem(form.mnustats->menuAction()));
-    ASSERT_TRUE(clickMenuItem(form.mnutop30));
+    clickWidget(form.Image10);
+    ASSERT_EQ(choosePopupItem({"Statistics", "Top 30 Albums"}), "");
 
     const QString page = shelf.env.docs() + QStringLiteral("/top.htm");
     EXPECT_EQ(opened.paths, QStringList{page});
