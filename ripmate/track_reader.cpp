@@ -9,12 +9,15 @@ namespace {
 
 constexpr int Retries = 20;
 
-// Paranoia's callback takes no context; each ripping thread counts the sectors it had to give up.
+// Paranoia's callback takes no context; each ripping thread counts its reader's troubles.
+thread_local int readErrors = 0;
 thread_local int skippedReads = 0;
 
 void noteRead(long, paranoia_cb_mode_t mode)
 {
-    if (mode == PARANOIA_CB_SKIP)
+    if (mode == PARANOIA_CB_READERR)
+        ++readErrors;
+    else if (mode == PARANOIA_CB_SKIP)
         ++skippedReads;
 }
 
@@ -53,16 +56,20 @@ TrackReader::TrackReader(const cdrom::DriveEntry& entry, int32_t place)
     paranoia.reset(cdio_paranoia_init(drive.get()));
     if (!paranoia)
         unreadable();
-    // An image holds exactly what was written to it: checking overlapping reads finds nothing there.
-    cdio_paranoia_modeset(paranoia.get(), entry.image ? PARANOIA_MODE_DISABLE : PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
+    // An image holds exactly what was written to it: overlapping reads would find nothing to mend
+    // and cost as much as the encoder. Nor would reading a sector of an image again help, so there
+    // any read error fails the rip, while a drive's are retried and only a sector given up does.
+    retryReads = !entry.image;
+    cdio_paranoia_modeset(paranoia.get(), retryReads ? PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP : PARANOIA_MODE_DISABLE);
     cdio_paranoia_seek(paranoia.get(), first, SEEK_SET);
+    readErrors = 0;
     skippedReads = 0;
 }
 
 const int16_t* TrackReader::next()
 {
     const int16_t* sector = cdio_paranoia_read_limited(paranoia.get(), noteRead, Retries);
-    if (!sector || skippedReads > 0)
+    if (!sector || skippedReads > 0 || (!retryReads && readErrors > 0))
         unreadable();
     return sector;
 }

@@ -40,6 +40,7 @@ private:
     std::unique_ptr<cdrom_drive_t, DriveCloser> drive;
     std::unique_ptr<cdrom_paranoia_t, ParanoiaFreer> paranoia;
     long count = 0;
+    bool retryReads = false;
 };
 
 } // namespace ripmate

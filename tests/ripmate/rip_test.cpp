@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <thread>
 #include <taglib/asffile.h>
 #include <taglib/fileref.h>
 #include <taglib/mpegfile.h>
@@ -123,6 +125,260 @@ TEST_F(Rip, TrackOneToMp3AndWmaWithExactTagsAndLength)
             EXPECT_EQ(asf->codec(), std::string(c.codec) == "WMA2" ? TagLib::ASF::Properties::WMA2 : TagLib::ASF::Properties::WMA1);
         }
     }
+}
+
+TEST_F(Rip, VariableBitRateIgnoresTheConstantRateAndKeepsUnderItsMaximum)
+{
+    insert("disc");
+    const auto ripVariable = [this](const QString& name, int32_t constant, int32_t maximum) {
+        const QString file = outputFolder() + "/" + name + ".mp3";
+        setUpRip(1, file);
+        control->MP3VBR(true);
+        control->MP3VBRQuality(0);
+        control->MP3Bitrate(constant);
+        control->MP3VBRMaxBitrate(maximum);
+        rip();
+        EXPECT_EQ(endings(), QStringList({"TrackDone"}));
+        return file;
+    };
+    const QString low = ripVariable("low", 32, 320);
+    const QString high = ripVariable("high", 320, 320);
+    EXPECT_EQ(readFile(low), readFile(high));
+
+    const QString capped = ripVariable("capped", 320, 64);
+    TagLib::MPEG::File read(QFile::encodeName(capped).constData());
+    ASSERT_TRUE(read.audioProperties());
+    EXPECT_TRUE(read.audioProperties()->xingHeader()) << "no LAME header frame";
+    // Counted over the whole file, LAME's header frame included.
+    EXPECT_LE(read.audioProperties()->bitrate(), 64 + 2);
+    EXPECT_LT(QFileInfo(capped).size(), QFileInfo(high).size());
+}
+
+TEST_F(Rip, RippedFilesPlayInTheMediaEngine)
+{
+    insert("disc");
+    for (const int32_t format : {FormatMp3, FormatWma}) {
+        const QString file = outputFolder() + (format == FormatMp3 ? "/01.mp3" : "/01.wma");
+        setUpRip(1, file);
+        control->OutputFormat(format);
+        control->WMACodecIndex(1);
+        control->WMAFormatIndex(4);
+        rip();
+        ASSERT_EQ(endings(), QStringList({"TrackDone"}));
+
+        media::Player player;
+        player.setURL(file);
+        EXPECT_TRUE(waitFor([&] { return player.currentMedia().duration() > 0 && player.controls().currentPosition() > 0.2; },
+                            5000))
+            << file.toStdString() << " does not play";
+        EXPECT_NEAR(player.currentMedia().duration(), 2.0, 0.1) << file.toStdString();
+        player.controls().stop();
+    }
+}
+
+TEST_F(Rip, TheHostStartsTheNextTrackFromInsideTrackDone)
+{
+    insert("disc");
+    const QString first = outputFolder() + "/01.mp3";
+    const QString second = outputFolder() + "/02.mp3";
+    setUpRip(1, first);
+    host = [&](const QString& event) {
+        if (event == "TrackDone" && !QFileInfo::exists(second)) {
+            control->TrackToRip(2);
+            control->OutputFile(second);
+            control->StartRip();
+        }
+    };
+    control->StartRip();
+    ASSERT_TRUE(waitFor([this] { return endings().size() == 2; }, 20000)) << events.join(", ").toStdString();
+    runEventLoopFor(50);
+    EXPECT_EQ(endings(), QStringList({"TrackDone", "TrackDone"}));
+    EXPECT_EQ(events.count("Progress 100"), 2);
+    const TagLib::FileRef read(QFile::encodeName(second).constData());
+    ASSERT_FALSE(read.isNull());
+    EXPECT_NEAR(read.audioProperties()->lengthInMilliseconds(), 1000, 60);
+}
+
+TEST_F(Rip, OneRipAtATimeAndNothingFromAStopWhileIdle)
+{
+    insert("disc");
+    setUpRip(1, outputFolder() + "/01.mp3");
+    control->StopRip();
+    control->StartRip();
+    control->StartRip();
+    EXPECT_TRUE(events.isEmpty());
+    ASSERT_TRUE(waitFor([this] { return ended(); }, 20000));
+    runEventLoopFor(100);
+    EXPECT_EQ(endings(), QStringList({"TrackDone"}));
+
+    events.clear();
+    control->StopRip();
+    runEventLoopFor(50);
+    EXPECT_TRUE(events.isEmpty());
+}
+
+// A long first track, so that the rip is still running when the host acts on its first event.
+const DiscImageSpec LongDisc{{30 * FramesPerSecond, FramesPerSecond}};
+
+TEST_F(Rip, AStopLeavesNoFileAndKeepsAnEarlierOneOfThatName)
+{
+    insert("long", LongDisc);
+    const QString file = outputFolder() + "/01.  Song.mp3";
+    writeFile(file, "an earlier rip");
+    setUpRip(1, file);
+    host = [this](const QString& event) {
+        if (event == "Progress 0")
+            control->StopRip();
+    };
+    rip();
+    EXPECT_EQ(endings(), QStringList({"RipStopped"}));
+    EXPECT_EQ(readFile(file), "an earlier rip");
+    EXPECT_EQ(outputEntries(), QStringList({"01.  Song.mp3"}));
+}
+
+TEST_F(Rip, AStopAfterTheFileIsCompleteStillEndsInRipStopped)
+{
+    insert("disc");
+    const QString file = outputFolder() + "/01.mp3";
+    setUpRip(1, file);
+    control->StartRip();
+    // The rip finishes while the UI thread turns no events.
+    for (int waited = 0; waited < 20000 && !QFileInfo::exists(file); waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    control->StopRip();
+    ASSERT_TRUE(waitFor([this] { return ended(); }, 5000));
+    EXPECT_EQ(endings(), QStringList({"RipStopped"}));
+    EXPECT_EQ(outputEntries(), QStringList({"01.mp3"}));
+}
+
+TEST_F(Rip, OpeningTheTrayStopsTheRipFirst)
+{
+    insert("long", LongDisc);
+    selectFirstDrive();
+    setUpRip(1, outputFolder() + "/01.mp3");
+    host = [this](const QString& event) {
+        if (event == "Progress 0")
+            control->OpenTray();
+    };
+    rip();
+    EXPECT_EQ(endings(), QStringList({"RipStopped"}));
+    EXPECT_TRUE(outputEntries().isEmpty());
+    EXPECT_THROW(control->DiscReady(), RipControlError);
+    control->CloseTray();
+    EXPECT_TRUE(control->DiscReady());
+}
+
+TEST_F(Rip, NothingArrivesAfterCloseRipperAndTheControlRipsAgain)
+{
+    insert("long", LongDisc);
+    setUpRip(1, outputFolder() + "/01.mp3");
+    host = [this](const QString& event) {
+        if (event == "Progress 0")
+            control->CloseRipper();
+    };
+    control->StartRip();
+    ASSERT_TRUE(waitFor([this] { return !events.isEmpty(); }, 5000));
+    runEventLoopFor(300);
+    EXPECT_EQ(events, QStringList({"Progress 0"}));
+    EXPECT_TRUE(outputEntries().isEmpty());
+
+    host = nullptr;
+    setUpRip(2, outputFolder() + "/02.mp3");
+    rip();
+    EXPECT_EQ(endings(), QStringList({"TrackDone"}));
+}
+
+TEST_F(Rip, ReleasedDuringARipOrInsideItsLastEvent)
+{
+    insert("long", LongDisc);
+    for (const char* releaseOn : {"Progress 0", "TrackDone"}) {
+        SCOPED_TRACE(releaseOn);
+        if (!control)
+            control = activex::createControl<ICRipmate>(RipmateProgId);
+        ASSERT_TRUE(control);
+        control->Advise(this);
+        QDir(outputFolder()).removeRecursively();
+        const bool longTrack = QByteArray(releaseOn) == "Progress 0";
+        setUpRip(longTrack ? 1 : 2, outputFolder() + "/track.mp3");
+        events.clear();
+        host = [this, releaseOn](const QString& event) {
+            if (event == releaseOn)
+                control.reset();
+        };
+        control->StartRip();
+        ASSERT_TRUE(waitFor([this] { return !control; }, 20000));
+        runEventLoopFor(300);
+        EXPECT_EQ(events.back(), releaseOn) << "nothing after the release";
+        EXPECT_EQ(outputEntries(), longTrack ? QStringList() : QStringList({"track.mp3"}));
+    }
+}
+
+TEST_F(Rip, EveryFailureEndsInRipErrorWithItsNumberAndLeavesNoFile)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        int32_t number;
+    };
+    QString cue;
+    const std::vector<Case> cases{
+        {"no such folder", [&] { control->OutputFile(outputFolder() + "/missing/01.mp3"); }, CannotWriteOutput},
+        {"the folder is a file",
+         [&] {
+             writeFile(outputFolder() + "/plain", "a file");
+             control->OutputFile(outputFolder() + "/plain/01.mp3");
+         },
+         CannotWriteOutput},
+        {"no output file", [&] { control->OutputFile(""); }, BadArgument},
+        {"the tray open",
+         [&] {
+             selectFirstDrive();
+             control->OpenTray();
+         },
+         NoDisc},
+        {"the image gone", [&] { QFile::remove(cue); }, NoDisc},
+        {"a data track", [&] { control->TrackToRip(3); }, NotAudioTrack},
+        {"no such track", [&] { control->TrackToRip(4); }, BadArgument},
+        {"no such drive", [&] { control->DeviceIndex(1); }, BadArgument},
+        {"no such format", [&] { control->OutputFormat(4); }, BadArgument},
+        {"no MP3 bit rate", [&] { control->MP3Bitrate(100); }, BadArgument},
+        {"no such WMA codec",
+         [&] {
+             control->OutputFormat(FormatWma);
+             control->WMACodecIndex(2);
+         },
+         BadArgument},
+        {"no such WMA format",
+         [&] {
+             control->OutputFormat(FormatWma);
+             control->WMAFormatIndex(9);
+         },
+         BadArgument},
+        {"a .bin cut short inside the track",
+         [&] {
+             QFile bin(cue.chopped(4) + ".bin");
+             ASSERT_TRUE(bin.resize(qint64(FramesPerSecond) * BytesPerFrame));
+         },
+         DriveUnreadable},
+    };
+    cue = insert("disc");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(outputFolder()).removeRecursively();
+        control->CloseTray();
+        makeDiscImage(QFileInfo(cue).path(), "disc", ToneDisc);
+        setUpRip(1, outputFolder() + "/01.mp3");
+        control->WMACodecIndex(1);
+        control->WMAFormatIndex(4);
+        c.arrange();
+        rip();
+        const QStringList ending = endings();
+        ASSERT_EQ(ending.size(), 1);
+        EXPECT_TRUE(ending.front().startsWith(QStringLiteral("RipError %1 ").arg(c.number))) << ending.front().toStdString();
+        EXPECT_TRUE(outputEntries().filter(QRegularExpression("^(?!plain$)")).isEmpty()) << outputEntries().join(", ").toStdString();
+    }
+    EXPECT_EQ(endings(), QStringList({"RipError 52 The disc in the drive cannot be read"}));
 }
 
 } // namespace
