@@ -57,8 +57,9 @@ TrackReader::TrackReader(const cdrom::DriveEntry& entry, int32_t place)
     if (!paranoia)
         unreadable();
     // An image holds exactly what was written to it: overlapping reads would find nothing to mend
-    // and cost as much as the encoder. Nor would reading a sector of an image again help, so there
-    // any read error fails the rip, while a drive's are retried and only a sector given up does.
+    // and take nearly half as long as encoding the track to WMA. Nor would reading a sector of an
+    // image again help, so there any read error fails the rip, while a drive's are retried and only
+    // a sector given up does.
     retryReads = !entry.image;
     cdio_paranoia_modeset(paranoia.get(), retryReads ? PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP : PARANOIA_MODE_DISABLE);
     cdio_paranoia_seek(paranoia.get(), first, SEEK_SET);
