@@ -4,6 +4,7 @@
 // with no reading, no file and no tags. The two ratios printed last should stay under 1.15. Also
 // printed: reading the track alone through the control's reader against reading the .bin file.
 // Each figure is the median of the runs.
+#include "bench/timing.h"
 #include "platform/activex/hosting.h"
 #include "ripmate/cripmate_interface.h"
 #include "ripmate/track_reader.h"
@@ -12,11 +13,9 @@
 #include "tests/support/temp_environment.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <lame/lame.h>
 #include <vector>
 
@@ -30,21 +29,6 @@ namespace {
 constexpr int runs = 7;
 constexpr int trackSeconds = 60;
 constexpr int sectorFrames = 588;
-
-double milliseconds(const std::function<void()>& work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // LAME on the samples, a sector's worth at a time as the control feeds it.
 void bareLame(const QByteArray& pcm)

@@ -7,47 +7,21 @@
 #include <QWidget>
 
 namespace ripmate {
-namespace {
 
-int live = 0;
-
-} // namespace
-
-cRipmate::Busy::Busy(cRipmate& owner) : control(owner)
-{
-    ++control.busy;
-}
-
-cRipmate::Busy::~Busy()
-{
-    if (--control.busy == 0 && control.released)
-        delete &control;
-}
-
-cRipmate::cRipmate()
-{
-    ++live;
-}
+cRipmate::cRipmate() = default;
 
 cRipmate::~cRipmate()
 {
     stopAndWait();
-    --live;
-}
-
-int cRipmate::liveControls()
-{
-    return live;
 }
 
 void cRipmate::Release()
 {
-    released = true;
+    markReleased();
     sink = nullptr;
     ++generation;
     stopAndWait();
-    if (busy == 0)
-        delete this;
+    deleteWhenIdle();
 }
 
 QWidget* cRipmate::Face(QWidget* parent)
@@ -60,15 +34,16 @@ QWidget* cRipmate::Face(QWidget* parent)
 
 void cRipmate::Advise(ICRipmateEvents* events)
 {
-    sink = released ? nullptr : events;
+    sink = released() ? nullptr : events;
 }
 
 template <typename Raise>
 void cRipmate::raise(Raise event)
 {
-    if (!sink || released)
+    if (!sink || released())
         return;
-    Busy busyHere(*this);
+    // A Release from inside the host's handler takes effect once the handler has returned.
+    Call busyHere(*this);
     event(*sink);
 }
 
@@ -140,7 +115,7 @@ void cRipmate::OpenTray()
         return;
     // Nothing reads from an open tray: a running rip stops first, and its RipStopped follows.
     stopAndWait();
-    openTray(selectedDrive->entry());
+    moveTray(selectedDrive->entry(), true);
     selectedDrive->forget();
 }
 
@@ -148,7 +123,7 @@ void cRipmate::CloseTray()
 {
     if (!selectedDrive)
         return;
-    closeTray(selectedDrive->entry());
+    moveTray(selectedDrive->entry(), false);
     selectedDrive->forget();
 }
 

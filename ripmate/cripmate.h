@@ -3,6 +3,7 @@
 // disc queries on the UI thread, and rips one track at a time on a thread of its own, posting the
 // rip's events back to the thread that made the control.
 
+#include "platform/activex/control_lifetime.h"
 #include "ripmate/cripmate_interface.h"
 #include "ripmate/rip_job.h"
 #include "ripmate/selected_drive.h"
@@ -15,13 +16,10 @@
 
 namespace ripmate {
 
-class cRipmate final : public QObject, public ICRipmate {
+class cRipmate final : public QObject, public ICRipmate, private activex::ControlLifetime {
 public:
     cRipmate();
     ~cRipmate() override;
-
-    // How many controls are alive, for the library's unload question.
-    static int liveControls();
 
     void Release() override;
     QWidget* Face(QWidget* parent) override;
@@ -68,16 +66,6 @@ private:
         RipControlError error{0, {}};
     };
 
-    // Held while an event is raised: a Release inside the host's handler takes effect afterwards.
-    class Busy {
-    public:
-        explicit Busy(cRipmate& control);
-        ~Busy();
-
-    private:
-        cRipmate& control;
-    };
-
     const std::vector<cdrom::DriveEntry>& drives();
     SelectedDrive& selected();
     void rip(const RipSettings& settings, unsigned runIn);
@@ -102,8 +90,6 @@ private:
     unsigned generation = 0;
 
     ICRipmateEvents* sink = nullptr;
-    bool released = false;
-    int busy = 0;
 };
 
 } // namespace ripmate

@@ -111,26 +111,22 @@ bool canOpenDrive(const cdrom::DriveEntry& drive)
     return true;
 }
 
-void openTray(const cdrom::DriveEntry& drive)
+void moveTray(const cdrom::DriveEntry& drive, bool open)
 {
     if (drive.image) {
         std::lock_guard lock(trayLock);
-        openImageTrays().insert(trayKey(drive.source));
+        if (open)
+            openImageTrays().insert(trayKey(drive.source));
+        else
+            openImageTrays().remove(trayKey(drive.source));
         return;
     }
     quietLibcdio();
-    cdio_eject_media_drive(QFile::encodeName(drive.source).constData());
-}
-
-void closeTray(const cdrom::DriveEntry& drive)
-{
-    if (drive.image) {
-        std::lock_guard lock(trayLock);
-        openImageTrays().remove(trayKey(drive.source));
-        return;
-    }
-    quietLibcdio();
-    cdio_close_tray(QFile::encodeName(drive.source).constData(), nullptr);
+    const QByteArray node = QFile::encodeName(drive.source);
+    if (open)
+        cdio_eject_media_drive(node.constData());
+    else
+        cdio_close_tray(node.constData(), nullptr);
 }
 
 } // namespace ripmate

@@ -33,9 +33,8 @@ QByteArray discStamp(const cdrom::DriveEntry& drive);
 // Whether an optical drive's node can be opened; an image drive always can.
 bool canOpenDrive(const cdrom::DriveEntry& drive);
 
-// The tray. An image drive's simulated tray is one per image for the whole process, as a real
-// drive's tray is one for everyone using it.
-void openTray(const cdrom::DriveEntry& drive);
-void closeTray(const cdrom::DriveEntry& drive);
+// Opens or closes the tray. An image drive's simulated tray is one per image for the whole process,
+// as a real drive's tray is one for everyone using it.
+void moveTray(const cdrom::DriveEntry& drive, bool open);
 
 } // namespace ripmate

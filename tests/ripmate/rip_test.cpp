@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
+#include <dlfcn.h>
 #include <thread>
 #include <taglib/asffile.h>
 #include <taglib/fileref.h>
@@ -291,12 +292,20 @@ TEST_F(Rip, NothingArrivesAfterCloseRipperAndTheControlRipsAgain)
 
 TEST_F(Rip, ReleasedDuringARipOrInsideItsLastEvent)
 {
+    using UnloadQuestion = int32_t (*)();
+    void* library = dlopen(RIPMATE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_TRUE(library);
+    const auto canUnload = reinterpret_cast<UnloadQuestion>(dlsym(library, "DllCanUnloadNow"));
+    dlclose(library);
+    ASSERT_TRUE(canUnload);
+
     insert("long", LongDisc);
     for (const char* releaseOn : {"Progress 0", "TrackDone"}) {
         SCOPED_TRACE(releaseOn);
         if (!control)
             control = activex::createControl<ICRipmate>(RipmateProgId);
         ASSERT_TRUE(control);
+        EXPECT_EQ(canUnload(), activex::S_FALSE);
         control->Advise(this);
         QDir(outputFolder()).removeRecursively();
         const bool longTrack = QByteArray(releaseOn) == "Progress 0";
@@ -310,6 +319,7 @@ TEST_F(Rip, ReleasedDuringARipOrInsideItsLastEvent)
         ASSERT_TRUE(waitFor([this] { return !control; }, 20000));
         runEventLoopFor(300);
         EXPECT_EQ(events.back(), releaseOn) << "nothing after the release";
+        EXPECT_EQ(canUnload(), activex::S_OK) << "the control is gone";
         EXPECT_EQ(outputEntries(), longTrack ? QStringList() : QStringList({"track.mp3"}));
     }
 }
