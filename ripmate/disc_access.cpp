@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <atomic>
 #include <cdio/logging.h>
 #include <fcntl.h>
 #include <linux/cdrom.h>
-#include <atomic>
 #include <mutex>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -15,7 +15,8 @@
 namespace ripmate {
 namespace {
 
-// libcdio reports cue sheet and drive trouble on stderr; the control reports it through its own errors.
+// libcdio reports cue sheet and drive trouble on stderr (one handler for the whole process); the
+// control reports it through its own errors.
 void quietLibcdio()
 {
     static std::once_flag once;

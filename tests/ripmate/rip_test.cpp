@@ -158,10 +158,16 @@ TEST_F(Rip, VariableBitRateIgnoresTheConstantRateAndKeepsUnderItsMaximum)
 TEST_F(Rip, RippedFilesPlayInTheMediaEngine)
 {
     insert("disc");
-    for (const int32_t format : {FormatMp3, FormatWma}) {
-        const QString file = outputFolder() + (format == FormatMp3 ? "/01.mp3" : "/01.wma");
+    struct Case {
+        const char* file;
+        int32_t format;
+        bool variable;
+    };
+    for (const Case& c : {Case{"cbr.mp3", FormatMp3, false}, Case{"vbr.mp3", FormatMp3, true}, Case{"01.wma", FormatWma, false}}) {
+        const QString file = outputFolder() + "/" + c.file;
         setUpRip(1, file);
-        control->OutputFormat(format);
+        control->OutputFormat(c.format);
+        control->MP3VBR(c.variable);
         control->WMACodecIndex(1);
         control->WMAFormatIndex(4);
         rip();
@@ -171,8 +177,8 @@ TEST_F(Rip, RippedFilesPlayInTheMediaEngine)
         player.setURL(file);
         EXPECT_TRUE(waitFor([&] { return player.currentMedia().duration() > 0 && player.controls().currentPosition() > 0.2; },
                             5000))
-            << file.toStdString() << " does not play";
-        EXPECT_NEAR(player.currentMedia().duration(), 2.0, 0.1) << file.toStdString();
+            << c.file << " does not play";
+        EXPECT_NEAR(player.currentMedia().duration(), 2.0, 0.1) << c.file;
         player.controls().stop();
     }
 }
