@@ -169,7 +169,8 @@ void cRipmate::rip(const RipSettings& settings, unsigned runIn)
     } catch (const RipControlError& error) {
         ending.error = error;
     } catch (const std::exception& error) {
-        ending.error = RipControlError(EncoderFailed, QStringLiteral("The rip failed: %1").arg(QString::fromLocal8Bit(error.what())));
+        const QString reason = QString::fromLocal8Bit(error.what());
+        ending.error = RipControlError(EncoderFailed, QStringLiteral("The rip failed: %1").arg(reason));
     }
     postEnding(runIn, std::move(ending));
 }

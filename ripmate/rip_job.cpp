@@ -27,7 +27,8 @@ void checkSettings(const RipSettings& settings)
             badArgument(QStringLiteral("%1 is no MP3 quality").arg(mp3.quality));
     } else if (settings.format == FormatWma) {
         if (!wmaChoice(settings.wmaCodec, settings.wmaFormat))
-            badArgument(QStringLiteral("There is no WMA format %1 of codec %2").arg(settings.wmaFormat).arg(settings.wmaCodec));
+            badArgument(
+                QStringLiteral("There is no WMA format %1 of codec %2").arg(settings.wmaFormat).arg(settings.wmaCodec));
     } else {
         badArgument(QStringLiteral("%1 is no output format").arg(settings.format));
     }

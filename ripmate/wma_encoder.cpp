@@ -32,7 +32,8 @@ QString avText(int code)
 
 [[noreturn]] void encoderFailed(const char* step, int code)
 {
-    throw RipControlError(EncoderFailed, QStringLiteral("The WMA encoder failed in %1: %2").arg(QLatin1String(step), avText(code)));
+    throw RipControlError(EncoderFailed,
+                          QStringLiteral("The WMA encoder failed in %1: %2").arg(QLatin1String(step), avText(code)));
 }
 
 // Everything libav hands out, let go of in one place, also when the encoder fails half set up.

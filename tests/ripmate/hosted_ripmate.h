@@ -49,7 +49,10 @@ struct HostedRipmate : ::testing::Test, ICRipmateEvents {
     void RipProgress(int32_t percent) override { record(QStringLiteral("Progress %1").arg(percent)); }
     void TrackDone() override { record(QStringLiteral("TrackDone")); }
     void RipStopped() override { record(QStringLiteral("RipStopped")); }
-    void RipError(int32_t number, const QString& text) override { record(QStringLiteral("RipError %1 %2").arg(number).arg(text)); }
+    void RipError(int32_t number, const QString& text) override
+    {
+        record(QStringLiteral("RipError %1 %2").arg(number).arg(text));
+    }
 
     // Makes an image and gives it the next drive letter from D; answers its cue sheet.
     QString insert(const QString& name, const DiscImageSpec& spec = ToneDisc)
@@ -80,7 +83,10 @@ struct HostedRipmate : ::testing::Test, ICRipmateEvents {
     }
 
     // Every entry of the output folder, hidden ones included.
-    QStringList outputEntries() { return QDir(outputFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList outputEntries()
+    {
+        return QDir(outputFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     // The settings of a rip of a track of drive 0 to MP3 at a constant 128 kbit/s.
     void setUpRip(int32_t track, const QString& file)

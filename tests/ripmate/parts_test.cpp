@@ -74,7 +74,8 @@ std::vector<float> decodeFirstChannel(const QString& path)
 }
 
 // How far apart two stretches of samples are, against the loudness of the first.
-double relativeError(const std::vector<float>& expected, const std::vector<float>& decoded, std::size_t from, std::size_t count)
+double relativeError(const std::vector<float>& expected, const std::vector<float>& decoded, std::size_t from,
+                     std::size_t count)
 {
     double error = 0.0, signal = 0.0;
     for (std::size_t i = from; i < from + count; ++i) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
+#include <optional>
 #include <dlfcn.h>
 #include <thread>
 #include <taglib/asffile.h>
@@ -20,9 +21,13 @@ namespace {
 using Rip = HostedRipmate;
 
 struct Tags {
-    QString album = QStringLiteral("Ålbum – ünïcode"), artist = QStringLiteral("Ärtist & Co"),
-            compilation = QStringLiteral("[Compilation]"), genre = QStringLiteral("Rock/Pop"),
-            year = QStringLiteral("1999"), title = QStringLiteral("Tïtle ✓"), track = QStringLiteral("01");
+    QString album = QStringLiteral("Ålbum – ünïcode");
+    QString artist = QStringLiteral("Ärtist & Co");
+    QString compilation;
+    QString genre = QStringLiteral("Rock/Pop");
+    QString year = QStringLiteral("1999");
+    QString title = QStringLiteral("Tïtle ✓");
+    QString track = QStringLiteral("01");
 };
 
 void setTags(ICRipmate& control, const Tags& tags)
@@ -63,41 +68,44 @@ TEST_F(Rip, TrackOneToMp3AndWmaWithExactTagsAndLength)
         const char* name;
         std::function<void(ICRipmate&)> settings;
         const char* extension;
-        int kbps;      // the file's bit rate, 0: not checked
+        int kbps;                // the file's bit rate, 0: not checked
+        const char* compilation; // the compilation text passed
         bool compilationFlag;
-        const char* codec; // WMA only
+        std::optional<TagLib::ASF::Properties::Codec> codec;
     };
     const std::vector<Case> cases{
-        {"MP3 at a constant bit rate", [](ICRipmate&) {}, ".mp3", 128, true, nullptr},
-        {"MP3 at a variable bit rate",
+        {"MP3 at a constant bit rate, not a compilation", [](ICRipmate&) {}, ".mp3", 128, "", false, {}},
+        {"MP3 at a variable bit rate, a compilation",
          [](ICRipmate& c) {
              c.MP3VBR(true);
              c.MP3VBRQuality(2);
              c.MP3VBRMaxBitrate(256);
          },
-         ".mp3", 0, true, nullptr},
-        {"WMA 2 at 128 kbit/s",
+         ".mp3", 0, "[Compilation]", true, {}},
+        {"WMA 2 at 128 kbit/s, which has no compilation flag",
          [](ICRipmate& c) {
              c.OutputFormat(FormatWma);
              c.WMACodecIndex(1);
              c.WMAFormatIndex(4);
          },
-         ".wma", 128, false, "WMA2"},
+         ".wma", 128, "[Compilation]", false, TagLib::ASF::Properties::WMA2},
         {"WMA 1 at 64 kbit/s",
          [](ICRipmate& c) {
              c.OutputFormat(FormatWma);
              c.WMACodecIndex(0);
              c.WMAFormatIndex(2);
          },
-         ".wma", 64, false, "WMA1"},
+         ".wma", 64, "", false, TagLib::ASF::Properties::WMA1},
     };
     insert("disc");
-    const Tags tags;
+    Tags tags;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(outputFolder()).removeRecursively();
         const QString file = outputFolder() + "/01.  " + tags.title + c.extension;
+        writeFile(file, "an earlier rip, replaced");
         setUpRip(1, file);
+        tags.compilation = c.compilation;
         setTags(*control, tags);
         c.settings(*control);
         rip();
@@ -123,7 +131,7 @@ TEST_F(Rip, TrackOneToMp3AndWmaWithExactTagsAndLength)
         if (c.codec) {
             const auto* asf = dynamic_cast<const TagLib::ASF::Properties*>(read.audioProperties());
             ASSERT_TRUE(asf);
-            EXPECT_EQ(asf->codec(), std::string(c.codec) == "WMA2" ? TagLib::ASF::Properties::WMA2 : TagLib::ASF::Properties::WMA1);
+            EXPECT_EQ(asf->codec(), *c.codec);
         }
     }
 }
@@ -163,7 +171,8 @@ TEST_F(Rip, RippedFilesPlayInTheMediaEngine)
         int32_t format;
         bool variable;
     };
-    for (const Case& c : {Case{"cbr.mp3", FormatMp3, false}, Case{"vbr.mp3", FormatMp3, true}, Case{"01.wma", FormatWma, false}}) {
+    const std::vector<Case> cases{{"cbr.mp3", FormatMp3, false}, {"vbr.mp3", FormatMp3, true}, {"01.wma", FormatWma, false}};
+    for (const Case& c : cases) {
         const QString file = outputFolder() + "/" + c.file;
         setUpRip(1, file);
         control->OutputFormat(c.format);
@@ -175,9 +184,8 @@ TEST_F(Rip, RippedFilesPlayInTheMediaEngine)
 
         media::Player player;
         player.setURL(file);
-        EXPECT_TRUE(waitFor([&] { return player.currentMedia().duration() > 0 && player.controls().currentPosition() > 0.2; },
-                            5000))
-            << c.file << " does not play";
+        const auto playing = [&] { return player.currentMedia().duration() > 0 && player.controls().currentPosition() > 0.2; };
+        EXPECT_TRUE(waitFor(playing, 5000)) << c.file << " does not play";
         EXPECT_NEAR(player.currentMedia().duration(), 2.0, 0.1) << c.file;
         player.controls().stop();
     }
@@ -391,8 +399,9 @@ TEST_F(Rip, EveryFailureEndsInRipErrorWithItsNumberAndLeavesNoFile)
         rip();
         const QStringList ending = endings();
         ASSERT_EQ(ending.size(), 1);
-        EXPECT_TRUE(ending.front().startsWith(QStringLiteral("RipError %1 ").arg(c.number))) << ending.front().toStdString();
-        EXPECT_TRUE(outputEntries().filter(QRegularExpression("^(?!plain$)")).isEmpty()) << outputEntries().join(", ").toStdString();
+        EXPECT_TRUE(ending.front().startsWith(QStringLiteral("RipError %1 ").arg(c.number)))
+            << ending.front().toStdString();
+        EXPECT_EQ(outputEntries().filter(QRegularExpression("^(?!plain$)")), QStringList());
     }
     EXPECT_EQ(endings(), QStringList({"RipError 52 The disc in the drive cannot be read"}));
 }
