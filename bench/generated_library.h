@@ -4,11 +4,10 @@
 // with a generated JPEG cover and a track file, written to disk the way a library scan leaves
 // them. Several libraries can live side by side; the main screen sees the one made current.
 
+#include "bench/timing.h"
 #include "tests/support/temp_environment.h"
 
 #include <QString>
-#include <algorithm>
-#include <vector>
 
 class GeneratedLibrary {
 public:
@@ -24,12 +23,3 @@ private:
     QString root;
     int albumCount;
 };
-
-inline double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}

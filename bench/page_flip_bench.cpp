@@ -10,25 +10,15 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr int albums = 24;
 constexpr int flips = 101;
 constexpr int coldFlips = 15;
-
-double milliseconds(const std::function<void()>& work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
 
 } // namespace
 

@@ -8,8 +8,6 @@
 namespace tolvane {
 namespace {
 
-int live = 0;
-
 // What a trapped error that is not one of the control's own is reported as.
 constexpr int32_t InternalError = 51;
 constexpr int32_t NoObject = 91;
@@ -28,46 +26,24 @@ QString stateText(int32_t step)
 
 } // namespace
 
-cFreeDB::Busy::Busy(cFreeDB& owner)
-    : control(owner)
-{
-    ++control.busy;
-}
-
-cFreeDB::Busy::~Busy()
-{
-    if (--control.busy == 0 && control.released)
-        delete &control;
-}
-
 cFreeDB::cFreeDB()
 {
-    ++live;
     Timer1.setSingleShot(true);
     Timer1.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, [this] { RunQuery(); });
 }
 
-cFreeDB::~cFreeDB()
-{
-    --live;
-}
-
-int cFreeDB::liveControls()
-{
-    return live;
-}
+cFreeDB::~cFreeDB() = default;
 
 void cFreeDB::Release()
 {
-    released = true;
+    markReleased();
     sink = nullptr;
     queryAgain = false;
     Timer1.stop();
     if (running)
         running->Abandon();
-    if (busy == 0)
-        delete this;
+    deleteWhenIdle();
 }
 
 QWidget* cFreeDB::Face(QWidget* parent)
@@ -77,13 +53,13 @@ QWidget* cFreeDB::Face(QWidget* parent)
 
 void cFreeDB::Advise(ICFreeDBEvents* events)
 {
-    sink = released ? nullptr : events;
+    sink = released() ? nullptr : events;
 }
 
 template <typename Raise>
 void cFreeDB::raise(Raise event)
 {
-    if (sink && !released)
+    if (sink && !released())
         event(*sink);
 }
 
@@ -101,7 +77,7 @@ clsManager& cFreeDB::manager()
 
 int32_t cFreeDB::Init()
 {
-    Busy busyHere(*this);
+    Call busyHere(*this);
     int32_t result = 0;
     // Each step is trapped on its own, so a failing one does not keep the next from running.
     try {
@@ -128,7 +104,7 @@ int32_t cFreeDB::Init()
 
 std::optional<int32_t> cFreeDB::DeInit()
 {
-    Busy busyHere(*this);
+    Call busyHere(*this);
     try {
         manager().Goodbye();
     } catch (const TolvaneError& error) {
@@ -152,7 +128,7 @@ bool cFreeDB::IsConnected()
 
 bool cFreeDB::SetDrive(QString& sDrive)
 {
-    Busy busyHere(*this);
+    Call busyHere(*this);
     try {
         // A letter that is no CD drive leaves the client on the drive it had.
         if (!manager().IsCDVDDrive(sDrive))
@@ -185,7 +161,7 @@ bool cFreeDB::Query()
 
 int32_t cFreeDB::Cancel()
 {
-    Busy busyHere(*this);
+    Call busyHere(*this);
     const std::shared_ptr<clsFreeDB> lookup = running ? running : cCDDB;
     if (!lookup) {
         raiseTrapped(NoObject, QStringLiteral("FunCloseSocet:"),
@@ -198,7 +174,7 @@ int32_t cFreeDB::Cancel()
 
 void cFreeDB::ShowAboutBox()
 {
-    Busy busyHere(*this);
+    Call busyHere(*this);
     dialogs::aboutbox({QStringLiteral("About Tolvane"),
                        {QStringLiteral("Tolvane CD-information control, version 1.1"),
                         QStringLiteral("Disc ids and CDDB lookups for audio CDs")},
@@ -256,7 +232,7 @@ void cFreeDB::cCDDB_Status(int32_t step)
 
 void cFreeDB::RunQuery()
 {
-    Busy busyHere(*this);
+    Call busyHere(*this);
     Timer1.stop();
     // The lookup keeps its own client: an Init meanwhile gives the next lookup a new one.
     const std::shared_ptr<clsFreeDB> lookup = cCDDB;
@@ -282,7 +258,7 @@ void cFreeDB::RunQuery()
     } else {
         raise([](ICFreeDBEvents& host) { host.Error(2, QStringLiteral("Query failed")); });
     }
-    if (queryAgain && !released) {
+    if (queryAgain && !released()) {
         queryAgain = false;
         Timer1.start();
     }
@@ -295,7 +271,7 @@ void cFreeDB::RaiseResultEvents(const clsFreeDB& lookup)
     raise([&](ICFreeDBEvents& host) { host.Artist(artist); });
     raise([&](ICFreeDBEvents& host) { host.AllData(lookup.AllData()); });
     const int16_t tracks = lookup.Tracks();
-    for (int16_t i = 1; i <= tracks && !released; ++i)
+    for (int16_t i = 1; i <= tracks && !released(); ++i)
         raise([&](ICFreeDBEvents& host) { host.Track(artist, i, lookup.Track(i)); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "cdinfo/cls_manager.h"
 #include "cdinfo/control/cfreedb_interface.h"
+#include "platform/activex/control_lifetime.h"
 
 #include <QObject>
 #include <QTimer>
@@ -14,14 +15,11 @@ namespace tolvane {
 
 class clsFreeDB;
 
-class cFreeDB final : public QObject, public ICFreeDB {
+class cFreeDB final : public QObject, public ICFreeDB, private activex::ControlLifetime {
     Q_OBJECT
 public:
     cFreeDB();
     ~cFreeDB() override;
-
-    // How many controls are alive, for the library's unload question.
-    static int liveControls();
 
     void Release() override;
     QWidget* Face(QWidget* parent) override;
@@ -45,17 +43,6 @@ public:
     void Advise(ICFreeDBEvents* sink) override;
 
 private:
-    // Held by every member that raises events or waits in the event loop: a Release that arrives
-    // meanwhile takes effect once the last of them has ended.
-    class Busy {
-    public:
-        explicit Busy(cFreeDB& control);
-        ~Busy();
-
-    private:
-        cFreeDB& control;
-    };
-
     void RunQuery();
     void RaiseResultEvents(const clsFreeDB& client);
     void cCDDB_Status(int32_t step);
@@ -72,8 +59,6 @@ private:
     ICFreeDBEvents* sink = nullptr;
     std::shared_ptr<clsFreeDB> running; // the client of the lookup under way
     bool queryAgain = false;
-    bool released = false;
-    int busy = 0;
 };
 
 } // namespace tolvane

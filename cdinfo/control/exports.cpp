@@ -1,10 +1,7 @@
 // The library's entry points: self-registration for this user and the factory of the control.
 
 #include "cdinfo/control/cfreedb.h"
-#include "platform/activex/control_registry.h"
-#include "platform/activex/hosting.h"
-
-#include <cstring>
+#include "platform/activex/server.h"
 
 using namespace tolvane;
 
@@ -12,30 +9,21 @@ extern "C" {
 
 int32_t DllRegisterServer()
 {
-    const QString self = activex::libraryPathOf(reinterpret_cast<const void*>(&DllRegisterServer));
-    return !self.isEmpty() && activex::registerControl(CFreeDBProgId, self) ? activex::S_OK : activex::SELFREG_E_CLASS;
+    return activex::registerServerOf(CFreeDBProgId, reinterpret_cast<const void*>(&DllRegisterServer));
 }
 
 int32_t DllUnregisterServer()
 {
-    return activex::unregisterControl(CFreeDBProgId) ? activex::S_OK : activex::SELFREG_E_CLASS;
+    return activex::unregisterServerOf(CFreeDBProgId);
 }
 
 int32_t DllGetClassObject(const char* progId, const char* interfaceId, void** control)
 {
-    if (!control)
-        return activex::E_FAIL;
-    *control = nullptr;
-    if (!progId || std::strcmp(progId, CFreeDBProgId) != 0)
-        return activex::CLASS_E_CLASSNOTAVAILABLE;
-    if (!interfaceId || std::strcmp(interfaceId, ICFreeDB::interfaceId) != 0)
-        return activex::E_NOINTERFACE;
-    *control = static_cast<ICFreeDB*>(new cFreeDB);
-    return activex::S_OK;
+    return activex::classObject<ICFreeDB, cFreeDB>(CFreeDBProgId, progId, interfaceId, control);
 }
 
 int32_t DllCanUnloadNow()
 {
-    return cFreeDB::liveControls() == 0 ? activex::S_OK : activex::S_FALSE;
+    return activex::canUnloadNow();
 }
 }
