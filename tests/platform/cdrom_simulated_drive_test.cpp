@@ -155,7 +155,8 @@ TEST_F(SimulatedDriveTest, ModeSenseAnswersItsPages)
         std::size_t total;
         uint8_t firstPage;
     };
-    for (const Case& c : {Case{0x2A, 40, 0x2A}, Case{0x0D, 16, 0x0D}, Case{0x1A, 20, 0x1A}, Case{0x3F, 60, 0x0D},
+    for (const Case& c : {Case{0x2A, 40, 0x2A}, Case{0x0D, 16, 0x0D}, Case{0x1A, 20, 0x1A}, Case{0x01, 16, 0x01},
+                          Case{0x3F, 68, 0x01},
                           Case{0x80 | 0x2A, 40, 0x2A}}) {
         SCOPED_TRACE(int(c.pageByte));
         const Answer answer = run(drive, modeSense(c.pageByte, 512), 512);
@@ -176,10 +177,10 @@ TEST_F(SimulatedDriveTest, ModeSenseAnswersItsPages)
 
 TEST_F(SimulatedDriveTest, CommandsItDoesNotKnowAreRefused)
 {
-    const Answer readCd = run(drive, {0xBE, 0, 0, 0, 0, 0, 0, 0, 1, 0xF8, 0, 0}, 2352);
-    EXPECT_EQ(readCd.result.scsiStatus, 2);
-    EXPECT_EQ(readCd.sense(), (cdrom::Sense{5, 0x20, 0}));
-    EXPECT_EQ(readCd.buffer, Bytes(2352, 0xEE));
+    const Answer read12 = run(drive, {0xA8, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, 2048);
+    EXPECT_EQ(read12.result.scsiStatus, 2);
+    EXPECT_EQ(read12.sense(), (cdrom::Sense{5, 0x20, 0}));
+    EXPECT_EQ(read12.buffer, Bytes(2048, 0xEE));
 }
 
 TEST_F(SimulatedDriveTest, MissingImageIsAnEmptyDriveAndANewImageAChangedDisc)
