@@ -3,14 +3,13 @@
 #include "cdinfo/info/atip.h"
 
 #include <QStringList>
-#include <array>
 
 namespace tolvane {
 namespace {
 
 // Each row: first key, second key, maker; "00,00,00" where a maker has one key only. The order
 // counts: the first row that matches wins.
-constexpr std::array<const char*, 71> Makers{
+constexpr const char* Makers[]{
     "97,28,30||97,46,50||Auvistar Industry Co.,Ltd.",
     "97,26,60||97,46,60||CMC Magnetics Corporation",
     "97,23,10||00,00,00||Doremi Media Co., Ltd.",
