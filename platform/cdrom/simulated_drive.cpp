@@ -243,8 +243,13 @@ std::shared_ptr<SimulatedDrive> simulatedDrive(const QString& cuePath, bool writ
     std::erase_if(drives, [](const auto& entry) { return entry.second.expired(); });
     if (std::shared_ptr<SimulatedDrive> existing = drives[key].lock())
         return existing;
-    auto drive = writer ? std::make_shared<SimulatedDrive>(key, writerProfile(), recordableCd({97, 24, 5}, false))
-                        : std::make_shared<SimulatedDrive>(key);
+    auto drive = std::make_shared<SimulatedDrive>(key);
+    if (writer) {
+        drive->setProfile(writerProfile());
+        Medium burnt = recordableCd({97, 24, 5}, false);
+        burnt.cdText = cdTextPacks(QStringLiteral("Brisela Image"), QStringLiteral("Brisela"), {});
+        drive->setMedium(burnt);
+    }
     drives[key] = drive;
     return drive;
 }

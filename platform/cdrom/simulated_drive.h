@@ -112,8 +112,8 @@ private:
 };
 
 // The one simulated drive of an image, shared by everything that holds it (as one physical drive is
-// shared by all handles opened on it); a fresh drive once nobody holds it any more, a writer holding
-// a recordable disc when asked for one.
+// shared by all handles opened on it); a fresh drive once nobody holds it any more. Asked for a
+// writer, it is one holding a CD-R (Taiyo Yuden's ATIP) with the CD-TEXT "Brisela Image" by "Brisela".
 std::shared_ptr<SimulatedDrive> simulatedDrive(const QString& cuePath, bool writer = false);
 
 // A handle on the image's simulated drive, answering the address request with the given address.
