@@ -268,15 +268,15 @@ TEST_F(CommandSet, SectorModesOfEveryKindOfSector)
     };
     char letter = 'D';
     for (const Case& c : cases)
-        insert(letter++, c.name, {{300}, 75, 1, false, c.sectors});
+        insert(letter++, c.name, {{300}, 150, 1, false, c.sectors});
     letter = 'D';
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray id(1, letter++);
         EXPECT_EQ(GetSectorMode(id, 0), SectorAudio);
         EXPECT_EQ(GetSectorMode(id, 300), c.mode);
-        EXPECT_EQ(GetSectorMode(id, 374), c.mode);
-        EXPECT_EQ(GetSectorMode(id, 375), SectorUnreadable) << "past the disc";
+        EXPECT_EQ(GetSectorMode(id, 449), c.mode);
+        EXPECT_EQ(GetSectorMode(id, 450), SectorUnreadable) << "past the disc";
         EXPECT_EQ(SectorModeName(c.mode), c.text);
     }
     EXPECT_EQ(SectorModeName(SectorAudio), "AUDIO/MODE 0");
