@@ -31,10 +31,10 @@ private:
 
 } // namespace
 
-SimulatedDrive::SimulatedDrive(QString cuePath, DriveProfile profile, Medium disc)
-    : cue(std::move(cuePath)), drive(std::move(profile)), medium(std::move(disc))
+SimulatedDrive::SimulatedDrive(QString cuePath, const DriveProfile& profile, Medium disc)
+    : cue(std::move(cuePath)), medium(std::move(disc))
 {
-    setProfile(drive);
+    setProfile(profile);
 }
 
 void SimulatedDrive::setProfile(const DriveProfile& profile)

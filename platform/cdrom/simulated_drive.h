@@ -32,7 +32,7 @@ struct ReceivedCommand {
 
 class SimulatedDrive {
 public:
-    explicit SimulatedDrive(QString cuePath, DriveProfile profile = readerProfile(), Medium disc = pressedCd());
+    explicit SimulatedDrive(QString cuePath, const DriveProfile& profile = readerProfile(), Medium disc = pressedCd());
 
     PassThroughResult execute(const PassThrough& command);
 
@@ -53,7 +53,8 @@ public:
     using ReplyScript = std::function<std::optional<QByteArray>(const QByteArray& cdb)>;
     void scriptReplies(ReplyScript script) { scripted = std::move(script); }
 
-    void setProfile(const DriveProfile& drive);
+    // A new profile also takes back the write parameters accepted so far and empties the write buffer.
+    void setProfile(const DriveProfile& profile);
     void setMedium(const Medium& disc) { medium = disc; }
     // How many bytes of the write buffer are free.
     void setBufferBlank(uint32_t bytes) { bufferBlank = bytes; }

@@ -26,12 +26,12 @@ namespace {
 using namespace tolvane;
 using Speeds = std::vector<uint16_t>;
 
-struct DriveInformation : ImageDrives {
+struct DriveAndDisc : ImageDrives {
     std::shared_ptr<cdrom::SimulatedDrive> writer;
     std::shared_ptr<cdrom::SimulatedDrive> reader;
 
     // D: a DVD writer holding a CD-R of the worked example; E: a plain reader holding it pressed.
-    DriveInformation()
+    DriveAndDisc()
     {
         writer = insert('D', "written", WorkedExample);
         writer->setProfile(cdrom::writerProfile());
@@ -49,7 +49,7 @@ struct DriveInformation : ImageDrives {
     }
 };
 
-TEST_F(DriveInformation, WriterGivesEveryPropertyAndItsCapabilityMasks)
+TEST_F(DriveAndDisc, WriterGivesEveryPropertyAndItsCapabilityMasks)
 {
     clsDriveInfo info;
     ASSERT_TRUE(info.GetInfo("D"));
@@ -85,7 +85,7 @@ TEST_F(DriveInformation, WriterGivesEveryPropertyAndItsCapabilityMasks)
     EXPECT_EQ(p.WriteCapabilities, 0x1D3F7) << std::hex << p.WriteCapabilities;
 }
 
-TEST_F(DriveInformation, ReaderAndADriveWithoutAnAddress)
+TEST_F(DriveAndDisc, ReaderAndADriveWithoutAnAddress)
 {
     clsDriveInfo info;
     ASSERT_TRUE(info.GetInfo("E"));
@@ -107,7 +107,7 @@ TEST_F(DriveInformation, ReaderAndADriveWithoutAnAddress)
     EXPECT_EQ(nowhere.Properties().HostAdapter, 0);
 }
 
-TEST_F(DriveInformation, SpinDownTimesOfEveryMultiplier)
+TEST_F(DriveAndDisc, SpinDownTimesOfEveryMultiplier)
 {
     const std::vector<int32_t> expected{-1,    125,    250,    500,    1000,   2000,   4000,   8000,
                                         16000, 32000, 60000, 120000, 240000, 480000, 960000, 1920000};
@@ -117,7 +117,7 @@ TEST_F(DriveInformation, SpinDownTimesOfEveryMultiplier)
     EXPECT_FALSE(spinDownMilliseconds(0xFF));
 }
 
-TEST_F(DriveInformation, SpeedListsAndTheSpeedTheDriveSettlesOn)
+TEST_F(DriveAndDisc, SpeedListsAndTheSpeedTheDriveSettlesOn)
 {
     std::vector<uint16_t> list;
     ASSERT_TRUE(GetWriteSpeedList("D", list));
@@ -173,7 +173,7 @@ TEST_F(DriveInformation, SpeedListsAndTheSpeedTheDriveSettlesOn)
     EXPECT_TRUE(ProbeReadSpeeds("Q", 2).empty());
 }
 
-TEST_F(DriveInformation, ManagerListsTheDrivesAndWorksTheirTrays)
+TEST_F(DriveAndDisc, ManagerListsTheDrivesAndWorksTheirTrays)
 {
     if (!cdrom::opticalDevices().isEmpty())
         GTEST_SKIP() << "this machine has optical drives of its own";
@@ -201,7 +201,7 @@ TEST_F(DriveInformation, ManagerListsTheDrivesAndWorksTheirTrays)
     EXPECT_TRUE(manager.TestUnitReady("D"));
 }
 
-TEST_F(DriveInformation, DiscTypes)
+TEST_F(DriveAndDisc, DiscTypes)
 {
     struct Case {
         const char* name;
@@ -236,7 +236,7 @@ TEST_F(DriveInformation, DiscTypes)
     EXPECT_EQ(GetDVDBookType("E"), 0) << "a CD has no physical format of a DVD";
 }
 
-TEST_F(DriveInformation, AtipMakerByTheStartOfTheLeadIn)
+TEST_F(DriveAndDisc, AtipMakerByTheStartOfTheLeadIn)
 {
     EXPECT_EQ(atipKey(97, 24, 5), "97,24,00");
     EXPECT_EQ(atipKey(97, 24, 17), "97,24,10");
@@ -263,7 +263,7 @@ TEST_F(DriveInformation, AtipMakerByTheStartOfTheLeadIn)
     EXPECT_EQ(GetATIPManufacturer("E"), "Unbekannt") << "a pressed disc has no ATIP";
 }
 
-TEST_F(DriveInformation, DiscInformationOfARecordableAndAPressedDisc)
+TEST_F(DriveAndDisc, DiscInformationOfARecordableAndAPressedDisc)
 {
     const std::optional<DiscInfo> written = GetDiscInfo("D");
     ASSERT_TRUE(written);
@@ -298,7 +298,7 @@ TEST_F(DriveInformation, DiscInformationOfARecordableAndAPressedDisc)
     EXPECT_FALSE(GetDiscInfo("D"));
 }
 
-TEST_F(DriveInformation, CdTextOfTheDisc)
+TEST_F(DriveAndDisc, CdTextOfTheDisc)
 {
     writer->setMedium([] {
         cdrom::Medium disc = cdrom::recordableCd({97, 24, 5}, false);
@@ -433,7 +433,7 @@ TEST(FileMeasures, UnitsOfAFile)
     EXPECT_EQ(FileUnitCount(fileWithUnit("negative unit", 3000, -1)), -3000);
 }
 
-TEST_F(DriveInformation, RepliesThatMisstateTheirLengthsAreReadWithinTheirBuffers)
+TEST_F(DriveAndDisc, RepliesThatMisstateTheirLengthsAreReadWithinTheirBuffers)
 {
     // Every answer claims every length at its largest: as long as the drive sends (all the caller's
     // buffer), or a mere two bytes.
