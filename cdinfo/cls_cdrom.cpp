@@ -153,6 +153,25 @@ bool clsCDROM::ExecCMD(const QByteArray& strDrvID, std::span<const uint8_t> cdb,
     return result.good();
 }
 
+QString clsCDROM::CDROMGetName(const QByteArray& strDrvID, int flags)
+{
+    constexpr uint8_t Allocation = 56;
+    std::array<uint8_t, Allocation> data{};
+    if (!ExecCMD(strDrvID, mmc::inquiry(Allocation), true, cdrom::Direction::In, data, 5))
+        return {};
+    const auto text = [&](std::size_t from, std::size_t to) {
+        return QString::fromLatin1(reinterpret_cast<const char*>(data.data() + from), qsizetype(to - from));
+    };
+    QString name;
+    if (flags & 0x01)
+        name += text(8, 16);
+    if (flags & 0x02)
+        name += text(16, 32);
+    if (flags & 0x04)
+        name += text(32, 36);
+    return name;
+}
+
 void clsCDROM::Goodbye()
 {
     for (std::unique_ptr<cdrom::Device>& h : handles)

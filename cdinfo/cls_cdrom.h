@@ -55,6 +55,10 @@ public:
     bool ExecCMD(const QByteArray& strDrvID, std::span<const uint8_t> cdb, bool longWait, cdrom::Direction eDir,
                  std::span<uint8_t> buffer, int TimeOut);
 
+    // The vendor (flags bit 0), product (bit 1) and revision (bit 2) of the drive's INQUIRY data, in
+    // that order and as the drive spells them, blanks included; empty when the drive does not answer.
+    QString CDROMGetName(const QByteArray& strDrvID, int flags);
+
     int LastSK() const { return lastSense.key; }
     int LastASC() const { return lastSense.asc; }
     int LastASCQ() const { return lastSense.ascq; }

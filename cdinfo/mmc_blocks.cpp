@@ -7,6 +7,14 @@ Block6 testUnitReady()
     return {};
 }
 
+Block6 inquiry(uint8_t allocationLength)
+{
+    Block6 block{};
+    block[0] = 0x12;
+    block[4] = allocationLength;
+    return block;
+}
+
 Block10 readToc(uint8_t format, bool msf, uint8_t startingTrack, uint16_t allocationLength)
 {
     Block10 block{};

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace tolvane::cddb {
@@ -28,9 +29,16 @@ QList<QByteArray> words(const QByteArray& line)
     return line.split(' ');
 }
 
+// A word from the server that goes into a command: one with a control character (a line break, a
+// NUL) could end the command early and send one of the server's choosing after it.
+bool fitForCommand(const QByteArray& word)
+{
+    return !word.isEmpty() && std::none_of(word.begin(), word.end(), [](char c) { return uint8_t(c) < 0x20 || c == 0x7F; });
+}
+
 QByteArray readCommand(const QByteArray& category, const QByteArray& discId)
 {
-    if (category.isEmpty() || discId.isEmpty())
+    if (!fitForCommand(category) || !fitForCommand(discId))
         return {};
     return "cddb read " + category + ' ' + discId + LineEnd;
 }
@@ -158,7 +166,9 @@ Entry ParseEntry(const QString& text, int trackCount)
         // A line without "=" goes on with the previous line's key.
         if (equals >= 0)
             key = line.left(equals).trimmed().toUpper();
-        const QString value = line.mid(key.size() + 1).trimmed();
+        // A title continued over several lines is their values joined as they stand: the blank that
+        // ends one piece may be the one between two words.
+        const QString value = line.mid(key.size() + 1);
         if (key == QLatin1String("DTITLE")) {
             discTitle += value;
         } else if (key.startsWith(QLatin1String("TTITLE"))) {
@@ -170,6 +180,8 @@ Entry ParseEntry(const QString& text, int trackCount)
                 entry.titles[std::size_t(index)] += value;
         }
     }
+    for (QString& title : entry.titles)
+        title = title.trimmed();
     const qsizetype slash = discTitle.indexOf(QLatin1Char('/'));
     entry.artist = (slash < 0 ? discTitle : discTitle.left(slash)).trimmed();
     entry.album = (slash < 0 ? discTitle : discTitle.mid(slash + 1)).trimmed();

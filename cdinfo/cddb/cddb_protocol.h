@@ -35,7 +35,7 @@ QByteArray BuildQueryCommand(const QString& discId, int trackCount, const std::v
 
 // "cddb read category discid", CR LF, from a query reply: the second and third words of a "200"
 // reply, or the first two words of the first match listed by a "211" reply. Nothing for any other
-// reply, or one without both words.
+// reply, or one without both words or with a control character in either.
 std::optional<QByteArray> BuildReadCommand(QByteArrayView queryReply);
 
 // A read reply that has arrived whole: its first line's code is 210 and it has a line holding only
@@ -53,7 +53,8 @@ struct Entry {
     std::vector<QString> titles; // indexes 0 .. track count; index n holds the title numbered n
 };
 
-// The disc title and track titles of an entry for a disc of trackCount tracks.
+// The disc title and track titles of an entry for a disc of trackCount tracks. A title continued over
+// several lines is the lines' values joined as they stand, then trimmed.
 Entry ParseEntry(const QString& text, int trackCount);
 
 } // namespace tolvane::cddb

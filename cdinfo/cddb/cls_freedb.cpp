@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -79,11 +80,16 @@ bool clsFreeDB::Query()
     // The host's handlers run inside this wait and may let go of this client meanwhile.
     const std::shared_ptr<clsFreeDB> keepAlive = shared_from_this();
     done = false;
+    stopped = false;
     abandoned = false;
+    entryWhole = false;
+    closeStatus.reset();
     received.clear();
     pendingReply.clear();
     if (GetTOCTable(driveId).trackCount == 0)
         return false;
+    querying = true;
+    const auto endOfQuery = qScopeGuard([this] { querying = false; });
     tmr->setInterval(inactivityPeriod);
     tmr->setEnabled(true);
     try {
@@ -99,8 +105,11 @@ bool clsFreeDB::Query()
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    if (abandoned)
+    if (stopped) {
+        if (closeStatus && !abandoned)
+            emit Status(*closeStatus);
         return false;
+    }
     const std::optional<QByteArray> entry = cddb::completeEntry(received);
     if (!entry)
         return false;
@@ -110,12 +119,26 @@ bool clsFreeDB::Query()
 
 void clsFreeDB::CloseSocet()
 {
-    sck.CloseSocket();
+    if (!querying || entryWhole) {
+        sck.CloseSocket();
+        return;
+    }
+    // A half-closed connection would go on delivering the entry; this lookup takes no more of it.
+    const int32_t state = sck.State();
+    if (state == sckConnected || state == sckClosing)
+        closeStatus = step;
+    stop();
 }
 
 void clsFreeDB::Abandon()
 {
     abandoned = true;
+    stop();
+}
+
+void clsFreeDB::stop()
+{
+    stopped = true;
     done = true;
     tmr->setEnabled(false);
     // Closing a socket that is already closing drops it at once.
@@ -130,7 +153,7 @@ void clsFreeDB::sck_OnConnect()
 
 void clsFreeDB::sck_OnClose()
 {
-    if (abandoned)
+    if (stopped)
         return;
     done = true;
     tmr->setEnabled(false);
@@ -155,7 +178,7 @@ void clsFreeDB::sck_OnDataArrival(int32_t)
     sck.GetData(data, vbByteArray);
     // Once the conversation is over only the server's close is awaited. Whatever else it sends does
     // not hold the lookup open: the timer runs on and ends it.
-    if (abandoned || step == 4)
+    if (stopped || step == 4)
         return;
     restartTimer();
     if (step == 3) {
@@ -179,7 +202,7 @@ void clsFreeDB::replyArrived(const QByteArray& reply)
 {
     const int32_t before = step;
     emit Status(before);
-    if (abandoned)
+    if (stopped)
         return;
     const int code = cddb::replyCode(reply);
     std::optional<QByteArray> command;
@@ -209,7 +232,7 @@ void clsFreeDB::replyArrived(const QByteArray& reply)
 void clsFreeDB::entryArrived(const QByteArray& chunk)
 {
     emit Status(step);
-    if (abandoned)
+    if (stopped)
         return;
     received += chunk;
     if (cddb::entryRefused(received) || received.size() > cddb::MaxReceivedBytes) {
@@ -219,6 +242,7 @@ void clsFreeDB::entryArrived(const QByteArray& chunk)
     // The entry ends at a line holding only ".", wherever the pieces happened to break.
     if (const std::optional<QByteArray> entry = cddb::completeEntry(received)) {
         received = *entry;
+        entryWhole = true;
         endConversation();
     }
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tolvane {
@@ -46,7 +47,9 @@ public:
 
     // Looks the disc up; true when its entry arrived whole and was parsed.
     bool Query();
-    // Closes the lookup's connection; the running lookup then fails unless its entry is already whole.
+    // Closes the lookup's connection. A running lookup whose entry is not whole yet ends at once and
+    // fails: nothing more is taken from the server, and a connection that was open reports the step
+    // it was in as the close's Status, the last event of the lookup.
     void CloseSocet();
     // Ends a running lookup at once and for good: no more Status events, the connection dropped.
     void Abandon();
@@ -76,8 +79,14 @@ private:
     QByteArray BuildQueryCommand() const;
     void ParseEntry(const QByteArray& entry);
 
+    void stop();
+
     bool done = false;
-    bool abandoned = false;
+    bool querying = false;
+    bool stopped = false;   // the lookup was ended from outside: nothing more is taken
+    bool abandoned = false; // ... and nothing more is said
+    bool entryWhole = false;
+    std::optional<int32_t> closeStatus; // the Status the close of a stopped connection reports
     int32_t step = 0;
     QByteArray pendingReply; // steps 0 to 2: what has arrived of the reply being waited for
     QByteArray received;     // step 3: the entry as it arrives

@@ -148,11 +148,11 @@ bool cFreeDB::SetDrive(QString& sDrive)
 
 bool cFreeDB::Query()
 {
-    // One lookup at a time: a Query during a lookup ends it (it reports its own outcome) and starts
-    // afresh once it has.
+    // One lookup at a time: a Query during a lookup ends it at once (it fails, without results) and
+    // starts afresh once it has.
     if (running) {
         queryAgain = true;
-        running->CloseSocet();
+        running->Abandon();
     } else {
         Timer1.start();
     }

@@ -63,6 +63,11 @@ private:
 
 } // namespace
 
+bool simulatedWriter(char letter)
+{
+    return qEnvironmentVariable("BRISELA_CD_WRITERS").contains(QLatin1Char(letter), Qt::CaseInsensitive);
+}
+
 ScsiAddress imageDriveAddress(int position)
 {
     return {static_cast<uint8_t>(1 + position / 8), 0, static_cast<uint8_t>(position % 8), 0};
@@ -82,7 +87,7 @@ std::unique_ptr<Device> openPassThroughDevice(const QString& node)
 std::unique_ptr<Device> openDevice(const DriveEntry& drive)
 {
     if (drive.image)
-        return openSimulatedDrive(drive.source, imageDriveAddress(drive.position));
+        return openSimulatedDrive(drive.source, imageDriveAddress(drive.position), simulatedWriter(drive.letter));
     return openPassThroughDevice(drive.source);
 }
 

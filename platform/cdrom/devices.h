@@ -12,6 +12,10 @@ namespace cdrom {
 // Nothing when the device node cannot be opened.
 std::unique_ptr<Device> openDevice(const DriveEntry& drive);
 
+// Whether the image drive of a letter is a writer holding a recordable disc: BRISELA_CD_WRITERS
+// names the letters of such drives ("E", "EF"); the others are plain readers.
+bool simulatedWriter(char letter);
+
 // The address an image drive reports: its own virtual adapters, eight targets each, from adapter 1
 // (adapter 0 is left to the machine's own disks).
 ScsiAddress imageDriveAddress(int position);

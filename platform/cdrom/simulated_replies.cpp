@@ -1,5 +1,7 @@
 #include "platform/cdrom/simulated_replies.h"
 
+#include "platform/cdrom/big_endian.h"
+
 #include <array>
 
 namespace cdrom::replies {
@@ -13,17 +15,15 @@ void putMsf(QByteArray& out, int32_t lba)
     out.append(char(absolute % 75));
 }
 
-void putBigEndian(QByteArray& out, uint32_t value, int bytes)
+// The address a position takes in a reply: 00 M S F, or the block address.
+void putAddress(QByteArray& out, int32_t lba, bool msf)
 {
-    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
-        out.append(char(value >> shift & 0xFF));
-}
-
-void setLength(QByteArray& reply, int lengthBytes)
-{
-    const int length = reply.size() - lengthBytes;
-    reply[0] = char(length >> 8 & 0xFF);
-    reply[1] = char(length & 0xFF);
+    if (msf) {
+        out.append(char(0));
+        putMsf(out, lba);
+    } else {
+        appendBigEndian(out, static_cast<uint32_t>(lba), 4);
+    }
 }
 
 void putTocDescriptor(QByteArray& out, uint8_t control, uint8_t number, int32_t lba, bool msf)
@@ -32,12 +32,7 @@ void putTocDescriptor(QByteArray& out, uint8_t control, uint8_t number, int32_t 
     out.append(char(0x10 | control)); // ADR 1: the sub-channel Q holds the position
     out.append(char(number));
     out.append(char(0));
-    if (msf) {
-        out.append(char(0));
-        putMsf(out, lba);
-    } else {
-        putBigEndian(out, static_cast<uint32_t>(lba), 4);
-    }
+    putAddress(out, lba, msf);
 }
 
 void putFullTocPoint(QByteArray& out, uint8_t control, uint8_t point, const std::array<uint8_t, 3>& p)
@@ -58,42 +53,24 @@ std::array<uint8_t, 3> msfOf(int32_t lba)
     return {uint8_t(m[0]), uint8_t(m[1]), uint8_t(m[2])};
 }
 
-QByteArray capabilitiesPage()
+// The track holding a block; nothing for blocks outside the tracks.
+const ImageTrack* trackHolding(const ImageToc& toc, int32_t lba)
 {
-    QByteArray page(32, '\0');
-    page[0] = 0x2A;
-    page[1] = 30;
-    page[2] = 0x03;  // reads CD-R and CD-RW
-    page[4] = 0x71;  // audio play, mode 2 form 1 and form 2, multi-session
-    page[5] = 0x73;  // CD-DA commands and accurate, C2 pointers, ISRC, UPC
-    page[6] = 0x21;  // tray loading, lockable
-    const uint16_t maxRead = 7056; // 40x
-    page[8] = char(maxRead >> 8);
-    page[9] = char(maxRead & 0xFF);
-    page[10] = 0x01; // 256 volume levels
-    page[12] = 0x02; // 512 KB buffer
-    page[14] = page[8];
-    page[15] = page[9];
-    return page;
+    if (lba < 0 || lba >= toc.leadOutLba)
+        return nullptr;
+    const ImageTrack* holding = nullptr;
+    for (const ImageTrack& track : toc.tracks)
+        if (track.lba <= lba)
+            holding = &track;
+    return holding;
 }
 
-QByteArray cdParametersPage()
+int32_t trackEnd(const ImageToc& toc, const ImageTrack& track)
 {
-    QByteArray page(8, '\0');
-    page[0] = 0x0D;
-    page[1] = 6;
-    page[3] = 0x0A; // inactivity timer: one minute
-    page[5] = 60;   // seconds per minute
-    page[7] = 75;   // frames per second
-    return page;
-}
-
-QByteArray powerConditionPage()
-{
-    QByteArray page(12, '\0'); // no idle or standby timer
-    page[0] = 0x1A;
-    page[1] = 10;
-    return page;
+    for (const ImageTrack& next : toc.tracks)
+        if (next.number == track.number + 1)
+            return next.lba;
+    return toc.leadOutLba;
 }
 
 } // namespace
@@ -111,7 +88,7 @@ std::optional<QByteArray> toc(const ImageToc& toc, bool msf, uint8_t startingTra
     }
     const uint8_t leadOutControl = toc.tracks.empty() ? 0 : toc.tracks.back().control;
     putTocDescriptor(reply, leadOutControl, 0xAA, toc.leadOutLba, msf);
-    setLength(reply, 2);
+    setReplyLength(reply, 2);
     return reply;
 }
 
@@ -127,38 +104,132 @@ QByteArray fullToc(const ImageToc& toc)
     putFullTocPoint(reply, lastControl, 0xA2, msfOf(toc.leadOutLba));
     for (const ImageTrack& track : toc.tracks)
         putFullTocPoint(reply, track.control, track.number, msfOf(track.lba));
-    setLength(reply, 2);
+    setReplyLength(reply, 2);
     return reply;
 }
 
-QByteArray inquiry()
+QByteArray atip(const Medium& disc)
+{
+    QByteArray reply(4, '\0');
+    reply.append(char(0x50));                                 // writing power and reference speed
+    reply.append('\0');
+    reply.append(char(0x80 | (disc.rewritable ? 0x40 : 0)));  // disc type: CD-RW or CD-R
+    reply.append('\0');
+    for (uint8_t b : disc.atipLeadIn)
+        reply.append(char(b));
+    reply.append('\0');
+    for (uint8_t b : disc.atipLastLeadOut)
+        reply.append(char(b));
+    reply.append(QByteArray(13, '\0'));
+    setReplyLength(reply, 2);
+    return reply;
+}
+
+QByteArray cdText(const QByteArray& packs)
+{
+    QByteArray reply(4, '\0');
+    reply.append(packs);
+    setReplyLength(reply, 2);
+    return reply;
+}
+
+QByteArray discInformation(const ImageToc& toc, const Medium& disc)
+{
+    constexpr uint8_t CompleteDisc = 0x02, CompleteSession = 0x0C, Erasable = 0x10;
+    QByteArray reply(2, '\0');
+    reply.append(char(CompleteDisc | CompleteSession | (disc.rewritable ? Erasable : 0)));
+    reply.append(char(toc.firstTrack));
+    reply.append(char(1));              // sessions
+    reply.append(char(toc.firstTrack)); // first and last track of the last session
+    reply.append(char(toc.lastTrack));
+    reply.append('\0');
+    reply.append(char(0x00));           // CD-DA or CD-ROM
+    reply.append(QByteArray(3, '\0')); // the numbers' high bytes
+    reply.append(QByteArray(4, '\0')); // disc id
+    reply.append(QByteArray(8, char(0xFF))); // a finished disc has no next lead-in or lead-out
+    reply.append(QByteArray(10, '\0'));
+    setReplyLength(reply, 2);
+    return reply;
+}
+
+QByteArray capacity(const ImageToc& toc)
 {
     QByteArray reply;
-    reply.append(char(0x05)); // CD/DVD device
-    reply.append(char(0x80)); // removable medium
-    reply.append(char(0x05)); // SPC-3
-    reply.append(char(0x02)); // response data format 2
-    reply.append(char(31));   // additional length
-    reply.append(QByteArray(3, '\0'));
-    reply.append("BRISELA ");
-    reply.append("IMAGE CD-ROM    ");
-    reply.append("1.0 ");
+    appendBigEndian(reply, static_cast<uint32_t>(toc.leadOutLba - 1), 4);
+    appendBigEndian(reply, 2048, 4);
     return reply;
 }
 
-std::optional<QByteArray> modeSense(uint8_t pageCode)
+std::optional<QByteArray> trackInformation(const ImageToc& toc, uint8_t addressType, uint32_t number)
 {
-    QByteArray pages;
-    switch (pageCode) {
-    case 0x0D: pages = cdParametersPage(); break;
-    case 0x1A: pages = powerConditionPage(); break;
-    case 0x2A: pages = capabilitiesPage(); break;
-    case 0x3F: pages = cdParametersPage() + powerConditionPage() + capabilitiesPage(); break;
-    default: return std::nullopt;
+    const ImageTrack* track = nullptr;
+    switch (addressType & 0x03) {
+    case 0: track = trackHolding(toc, static_cast<int32_t>(number)); break;
+    case 1:
+        for (const ImageTrack& t : toc.tracks)
+            if (t.number == number)
+                track = &t;
+        break;
+    case 2:
+        if (number == 1 && !toc.tracks.empty())
+            track = &toc.tracks.front();
+        break;
+    default: break;
     }
-    QByteArray reply(8, '\0'); // header without block descriptors
-    reply.append(pages);
-    setLength(reply, 2);
+    if (!track)
+        return std::nullopt;
+    const int32_t size = trackEnd(toc, *track) - track->lba;
+    QByteArray reply(2, '\0');
+    reply.append(char(track->number));
+    reply.append(char(1)); // session
+    reply.append('\0');
+    reply.append(char(track->control));
+    reply.append(char(track->control & 0x04 ? 0x01 : 0x0F)); // data mode: mode 1, or none for audio
+    reply.append('\0');
+    appendBigEndian(reply, static_cast<uint32_t>(track->lba), 4);
+    appendBigEndian(reply, 0, 4);  // next writable address
+    appendBigEndian(reply, 0, 4);  // free blocks
+    appendBigEndian(reply, 0, 4);  // fixed packet size
+    appendBigEndian(reply, static_cast<uint32_t>(size), 4);
+    appendBigEndian(reply, static_cast<uint32_t>(track->lba + size - 1), 4); // last recorded address
+    reply.append(QByteArray(4, '\0'));
+    setReplyLength(reply, 2);
+    return reply;
+}
+
+std::optional<QByteArray> subChannel(const ImageToc& toc, bool msf, uint8_t format, uint8_t track)
+{
+    if (format < 1 || format > 3)
+        return std::nullopt;
+    QByteArray reply(1, '\0');
+    reply.append(char(0x15)); // no audio status to return
+    reply.append(QByteArray(2, '\0'));
+    reply.append(char(format));
+    if (format == 1) {
+        const ImageTrack* first = toc.tracks.empty() ? nullptr : &toc.tracks.front();
+        reply.append(char(0x10 | (first ? first->control : 0)));
+        reply.append(char(first ? first->number : 0));
+        reply.append(char(1)); // index
+        putAddress(reply, first ? first->lba : 0, msf);
+        putAddress(reply, 0, msf);
+    } else {
+        reply.append(QByteArray(2, '\0'));
+        reply.append(char(format == 3 ? track : 0));
+        reply.append(QByteArray(16, '\0')); // not valid: no catalogue number, no ISRC
+    }
+    putBigEndian(reply, 2, uint32_t(reply.size() - 4), 2);
+    return reply;
+}
+
+QByteArray dvdPhysicalFormat(uint8_t bookType)
+{
+    QByteArray reply(4, '\0');
+    QByteArray layer(2048, '\0');
+    layer[0] = char(bookType << 4 | 0x01); // book type, part version 1
+    layer[1] = 0x02;                       // 120 mm, 10 Mbit/s
+    layer[2] = 0x01;                       // one layer, embossed data
+    reply.append(layer);
+    setReplyLength(reply, 2);
     return reply;
 }
 

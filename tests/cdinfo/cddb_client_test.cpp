@@ -17,10 +17,11 @@ using namespace tolvane;
 struct CddbClient : ImageDrives {
     std::shared_ptr<clsFreeDB> client = clsFreeDB::create();
     std::vector<int32_t> steps;
+    std::shared_ptr<cdrom::SimulatedDrive> drive;
 
     CddbClient()
     {
-        insert('D', "worked", WorkedExample);
+        drive = insert('D', "worked", WorkedExample);
         client->setDriveID("D");
         client->setTimeOut(1);
         client->CDDB_USER = "clsCDDB";
@@ -56,6 +57,18 @@ TEST_F(CddbClient, GoesThroughTheConversationAndParsesTheEntry)
     EXPECT_EQ(client->Track(2), "Second Song");
     EXPECT_EQ(client->Track(3), "Third Song");
     EXPECT_EQ(client->AllData(), QString::fromLatin1(threeTrackEntry()));
+}
+
+TEST_F(CddbClient, ALookupOnlyReadsTheDisc)
+{
+    drive->setProfile(cdrom::writerProfile());
+    drive->setMedium(cdrom::recordableCd({97, 24, 5}, true));
+    LoopbackServer server({cddbSession({knownDiscReplies(threeTrackEntry())})});
+    pointAt(server);
+    ASSERT_TRUE(client->Query());
+    ASSERT_FALSE(drive->received().empty());
+    for (const cdrom::ReceivedCommand& command : drive->received())
+        EXPECT_TRUE(command.cdb[0] == 0x00 || command.cdb[0] == 0x43) << command.cdb.toHex().toStdString();
 }
 
 TEST_F(CddbClient, CollectsRepliesThatArriveByteByByte)

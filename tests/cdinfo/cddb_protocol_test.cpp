@@ -77,6 +77,13 @@ TEST(CddbCommands, ReadCommandFromTheQueryReply)
         {"200  1202f003 A / B\r\n", std::nullopt},         // an empty category
         {"211 Found\r\n.\r\n", std::nullopt},              // a list without a match
         {"211 Found\r\nrock\r\n.\r\n", std::nullopt},
+        // A word with a control character could end the command early and add one of the server's.
+        {"200 rock\nquit 1202f003 A / B\r\n", std::nullopt},
+        {"200 rock 1202f003\rquit A / B\r\n", std::nullopt},
+        {QByteArray("200 rock 1202f003\0quit A / B\r\n", 30), std::nullopt},
+        {"200 ro\tck 1202f003 A / B\r\n", std::nullopt},
+        {"211 Found\r\njazz\n 1202f004 First\r\n.\r\n", std::nullopt},
+        {"211 Found\r\njazz 1202f004\x7f First\r\n.\r\n", std::nullopt},
     };
     for (const auto& [reply, command] : cases)
         EXPECT_EQ(BuildReadCommand(reply), command) << reply.toStdString() << " -> " << text(BuildReadCommand(reply));
@@ -122,7 +129,11 @@ TEST(CddbEntry, ParsesDiscAndTrackTitles)
         {"no slash", {"DTITLE=Only"}, 1, "Only", "Only", {"", ""}},
         {"title in two lines", {"DTITLE=Long Art", "DTITLE=ist / Album"}, 0, "Long Artist", "Album", {""}},
         {"track in two lines", {"TTITLE0=x", "TTITLE1=First half ", "TTITLE1=second half"}, 2, "", "",
-         {"x", "First halfsecond half", ""}},
+         {"x", "First half second half", ""}},
+        {"continued over two lines keeps its blank", {"TTITLE0=continued over", "TTITLE0= two lines "}, 0, "", "",
+         {"continued over two lines"}},
+        {"disc title continued with a blank", {"DTITLE=Art ", "DTITLE=Ensemble / Live at ", "DTITLE=Home"}, 0,
+         "Art Ensemble", "Live at Home", {""}},
         {"index past the disc", {"TTITLE0=a", "TTITLE1=b", "TTITLE9=dropped"}, 1, "", "", {"a", "b"}},
         {"comments, codes and blanks", {"210 rock 1 entry", "# TTITLE0=comment", "", "   ", "TTITLE0=kept", "."}, 1,
          "", "", {"kept", ""}},

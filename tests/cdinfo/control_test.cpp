@@ -1,6 +1,7 @@
 // The control as a host sees it: created by its ProgID from the built library, a disc in an image
 // drive, scripted CDDB servers on 127.0.0.1, and every event written down in order.
 #include "cdinfo/control/cfreedb_interface.h"
+#include "cdinfo/control/drive_information_interface.h"
 #include "platform/activex/hosting.h"
 #include "tests/cdinfo/cdinfo_fixture.h"
 #include "tests/support/modal_box.h"
@@ -261,6 +262,68 @@ TEST_F(HostedControl, CancelEndsTheLookupFromTheStepItWasIn)
     EXPECT_EQ(events, QStringList({"State Handshake", "Cancel 0", "State Querying...", QueryFailed}));
 }
 
+// An entry that takes about a third of a second to arrive.
+CddbScript slowEntry()
+{
+    CddbScript script{knownDiscReplies(threeTrackEntry())};
+    script.pieceSize = 16;
+    script.pauseMs = 10;
+    return script;
+}
+
+TEST_F(HostedControl, CancelWhileTheEntryArrivesEndsTheLookupWithoutResults)
+{
+    readyWithDisc();
+    LoopbackServer server({cddbSession(slowEntry())});
+    host = [this](const QString& event) {
+        if (event == "State Recieving..." && events.count(event) == 1)
+            QTimer::singleShot(60, [this] { events << QString("Cancel %1").arg(control->Cancel()); });
+    };
+    QElapsedTimer clock;
+    clock.start();
+    lookUp(server.port());
+    EXPECT_LT(clock.elapsed(), 300) << "the lookup ended with the Cancel, not with the entry";
+    runEventLoopFor(500); // the rest of the entry would have arrived meanwhile
+    EXPECT_EQ(folded(events), QStringList({"State Handshake", "State Querying...", "State Parsing",
+                                           "State Recieving...", "Cancel 0", "State Recieving...", QueryFailed}))
+        << "the close reports the step the lookup was in, then the one Error";
+}
+
+TEST_F(HostedControl, CancelAfterTheWholeEntryLetsTheLookupSucceed)
+{
+    readyWithDisc();
+    CddbScript script{knownDiscReplies(threeTrackEntry())};
+    script.ending = CddbScript::Ending::StaySilent; // the server does not close
+    script.silenceMs = 1500;
+    LoopbackServer server({cddbSession(script)});
+    host = [this](const QString& event) {
+        if (event == "State Recieving...")
+            QTimer::singleShot(100, [this] { events << QString("Cancel %1").arg(control->Cancel()); });
+    };
+    lookUp(server.port());
+    EXPECT_EQ(events, QStringList({"State Handshake", "State Querying...", "State Parsing", "State Recieving...",
+                                   "Cancel 0"}) + GoodLookup.mid(5));
+}
+
+TEST_F(HostedControl, AQueryWhileTheEntryArrivesEndsThatLookupAndRunsAFreshOne)
+{
+    readyWithDisc();
+    LoopbackServer server({cddbSession(slowEntry()), cddbSession({knownDiscReplies(threeTrackEntry())})});
+    host = [this](const QString& event) {
+        if (event == "State Recieving..." && events.count(event) == 1)
+            QTimer::singleShot(60, [this] { control->Query(); });
+    };
+    settings(server.port());
+    ASSERT_TRUE(control->Query());
+    ASSERT_TRUE(waitFor([this] { return events.contains("Done"); }, 4000)) << events.join(", ").toStdString();
+    runEventLoopFor(100);
+    EXPECT_EQ(folded(events), QStringList({"State Handshake", "State Querying...", "State Parsing",
+                                           "State Recieving...", QueryFailed}) + folded(GoodLookup));
+    EXPECT_EQ(events.count("Done"), 1);
+    EXPECT_EQ(events.count(QueryFailed), 1);
+    EXPECT_EQ(events.count("Album Test Album"), 1) << "the first lookup raised no results";
+}
+
 TEST_F(HostedControl, LookupWithoutADriveOrBeforeInitOnlyFails)
 {
     EXPECT_FALSE(control->IsConnected()) << "no client before Init";
@@ -420,6 +483,47 @@ TEST_F(HostedControl, InitDuringALookupLetsItFinishWithItsOwnResults)
     };
     lookUp(server.port());
     EXPECT_EQ(events, GoodLookup);
+}
+
+TEST_F(HostedControl, DriveInformationThroughTheLibrary)
+{
+    env.setEnv("BRISELA_CD_WRITERS", "D");
+    insert('D', "burnt", WorkedExample);
+    QString error;
+    const activex::ControlPtr<IDriveInformation> drives = activex::createControl<IDriveInformation>(CFreeDBProgId, &error);
+    ASSERT_TRUE(drives) << error.toStdString();
+    EXPECT_FALSE(drives->Face(nullptr));
+    EXPECT_TRUE(drives->Init(false));
+    EXPECT_EQ(drives->GetCDVDROMs(), QStringList({"D", ""}));
+    const QByteArray id = drives->DrvChr2DrvID("d:\\");
+    EXPECT_EQ(id, "d");
+
+    DriveInfoProperties properties;
+    ASSERT_TRUE(drives->GetInfo(id, properties));
+    EXPECT_EQ(properties.Product, "IMAGE DVD-RW    ");
+    EXPECT_EQ(properties.HostAdapter, 1);
+    EXPECT_EQ(properties.ReadCapabilities, 0xBFF77);
+    EXPECT_EQ(properties.WriteCapabilities, 0x1D3F7);
+    EXPECT_EQ(drives->GetWriteSpeeds(id), std::vector<uint16_t>({7056, 5645, 4234, 2822, 7056}));
+    EXPECT_EQ(drives->GetDiscType(id), DiscCdR);
+    EXPECT_EQ(drives->GetATIPManufacturer(id), "Taiyo Yuden Company Limited");
+    const std::optional<DiscInfo> disc = drives->GetDiscInfo(id);
+    ASSERT_TRUE(disc);
+    EXPECT_EQ(disc->lastTrack, 3);
+    const std::optional<QStringList> text = drives->ReadCDText(id);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->mid(0, 2), QStringList({"Brisela Image", "Brisela"}));
+    EXPECT_TRUE(drives->UnLoadDrive(id));
+    EXPECT_FALSE(drives->TestUnitReady(id));
+    EXPECT_TRUE(drives->LoadDrive(id));
+
+    const Outcome<QString> size = drives->FormatByteSize(2048, {});
+    EXPECT_EQ(size.value, "2 KB");
+    EXPECT_EQ(size.error, 0);
+    const Outcome<QString> tooLarge = drives->FormatByteSize(int64_t(1) << 31, {});
+    EXPECT_EQ(tooLarge.error, 6);
+    EXPECT_EQ(tooLarge.description, "Overflow");
+    EXPECT_EQ(drives->FileUnitCount(env.root() + "/missing").error, 53);
 }
 
 TEST_F(HostedControl, FaceKeepsItsSize)

@@ -1,5 +1,6 @@
 #include "platform/cdrom/devices.h"
 #include "platform/cdrom/simulated_drive.h"
+#include "platform/cdrom/simulated_sectors.h"
 #include "tests/support/disc_image.h"
 #include "tests/support/temp_environment.h"
 
@@ -155,7 +156,8 @@ TEST_F(SimulatedDriveTest, ModeSenseAnswersItsPages)
         std::size_t total;
         uint8_t firstPage;
     };
-    for (const Case& c : {Case{0x2A, 40, 0x2A}, Case{0x0D, 16, 0x0D}, Case{0x1A, 20, 0x1A}, Case{0x3F, 60, 0x0D},
+    for (const Case& c : {Case{0x2A, 40, 0x2A}, Case{0x0D, 16, 0x0D}, Case{0x1A, 20, 0x1A}, Case{0x01, 16, 0x01},
+                          Case{0x3F, 68, 0x01},
                           Case{0x80 | 0x2A, 40, 0x2A}}) {
         SCOPED_TRACE(int(c.pageByte));
         const Answer answer = run(drive, modeSense(c.pageByte, 512), 512);
@@ -176,10 +178,90 @@ TEST_F(SimulatedDriveTest, ModeSenseAnswersItsPages)
 
 TEST_F(SimulatedDriveTest, CommandsItDoesNotKnowAreRefused)
 {
-    const Answer readCd = run(drive, {0xBE, 0, 0, 0, 0, 0, 0, 0, 1, 0xF8, 0, 0}, 2352);
-    EXPECT_EQ(readCd.result.scsiStatus, 2);
-    EXPECT_EQ(readCd.sense(), (cdrom::Sense{5, 0x20, 0}));
-    EXPECT_EQ(readCd.buffer, Bytes(2352, 0xEE));
+    const Answer read12 = run(drive, {0xA8, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, 2048);
+    EXPECT_EQ(read12.result.scsiStatus, 2);
+    EXPECT_EQ(read12.sense(), (cdrom::Sense{5, 0x20, 0}));
+    EXPECT_EQ(read12.buffer, Bytes(2048, 0xEE));
+}
+
+TEST_F(SimulatedDriveTest, SectorsComeFromTheImage)
+{
+    const QString mixed = makeDiscImage(env.root(), "mixed", {{75}, 150, 1, false});
+    cdrom::SimulatedDrive withData(mixed);
+    QFile bin(cdrom::imageBinPath(mixed));
+    ASSERT_TRUE(bin.open(QIODevice::ReadOnly));
+    const QByteArray image = bin.readAll();
+    const auto bytes = [](const Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())); };
+
+    const Answer raw = run(withData, {0xBE, 0, 0, 0, 0, 80, 0, 0, 1, 0xF8, 0, 0}, 2352);
+    ASSERT_TRUE(raw.result.good());
+    EXPECT_EQ(bytes(raw.buffer), image.mid(80 * 2352, 2352));
+    const Answer user = run(withData, {0xBE, 0, 0, 0, 0, 80, 0, 0, 2, 0x10, 0, 0}, 4096);
+    EXPECT_EQ(bytes(user.buffer), image.mid(80 * 2352 + 16, 2048) + image.mid(81 * 2352 + 16, 2048));
+    const Answer audio = run(withData, {0xBE, 0, 0, 0, 0, 10, 0, 0, 1, 0x10, 0, 0}, 2352);
+    EXPECT_EQ(bytes(audio.buffer), image.mid(10 * 2352, 2352)) << "an audio sector comes whole";
+    const Answer read10 = run(withData, {0x28, 0, 0, 0, 0, 80, 0, 0, 1, 0}, 2048);
+    EXPECT_EQ(bytes(read10.buffer), image.mid(80 * 2352 + 16, 2048));
+
+    EXPECT_EQ(run(withData, {0x28, 0, 0, 0, 0, 10, 0, 0, 1, 0}, 2048).sense(), (cdrom::Sense{5, 0x64, 0}));
+    EXPECT_EQ(run(withData, {0xBE, 0, 0, 0, 0, 225, 0, 0, 1, 0xF8, 0, 0}, 2352).sense(), (cdrom::Sense{5, 0x21, 0}));
+    EXPECT_EQ(run(withData, {0xBE, 0, 0, 0, 0, 80, 0, 0, 1, 0xF8, 1, 0}, 2352).sense(), InvalidField)
+        << "no sub-channel data";
+}
+
+TEST_F(SimulatedDriveTest, WriterFeaturesTrayAndBuffer)
+{
+    drive.setProfile(cdrom::writerProfile());
+    drive.setMedium(cdrom::recordableCd({97, 24, 5}, false));
+    const Answer one = run(drive, {0x46, 2, 0, 0x2F, 0, 0, 0, 0, 16, 0}, 16);
+    EXPECT_EQ(prefix(one.buffer, 16), (Bytes{0, 0, 0, 12, 0, 0, 0, 0x09, 0, 0x2F, 0x01, 4, 0x46, 0, 0, 0}));
+    const Answer fromCdRead = run(drive, {0x46, 0, 0, 0x1E, 0, 0, 0, 0, 64, 0}, 64);
+    EXPECT_EQ(prefix(fromCdRead.buffer, 4), (Bytes{0, 0, 0, 4 + 5 * 8})) << "every feature from 0x1E on";
+    EXPECT_EQ(prefix(run(drive, {0x46, 2, 0, 0x3B, 0, 0, 0, 0, 16, 0}, 16).buffer, 4), (Bytes{0, 0, 0, 4}))
+        << "a feature it lacks";
+
+    const Bytes mediaEvent{0x4A, 1, 0, 0, 0x10, 0, 0, 0, 8, 0};
+    EXPECT_EQ(run(drive, mediaEvent, 8).buffer, (Bytes{0, 6, 0x04, 0x10, 0, 0x02, 0, 0}));
+    EXPECT_TRUE(run(drive, {0x1E, 0, 0, 0, 1, 0}).result.good());
+    EXPECT_EQ(run(drive, {0x1B, 0, 0, 0, 2, 0}).sense(), (cdrom::Sense{5, 0x53, 2})) << "locked in";
+    EXPECT_TRUE(run(drive, {0x1E, 0, 0, 0, 0, 0}).result.good());
+    EXPECT_TRUE(run(drive, {0x1B, 0, 0, 0, 2, 0}).result.good());
+    EXPECT_EQ(run(drive, mediaEvent, 8).buffer[5], 0x01) << "tray open, no medium";
+    EXPECT_EQ(run(drive, {0, 0, 0, 0, 0, 0}).sense(), (cdrom::Sense{2, 0x3A, 2}));
+    EXPECT_TRUE(run(drive, {0x1B, 0, 0, 0, 3, 0}).result.good());
+
+    drive.setBufferBlank(1024);
+    EXPECT_EQ(run(drive, {0x5C, 0, 0, 0, 0, 0, 0, 0, 12, 0}, 12).buffer,
+              (Bytes{0, 10, 0, 0, 0x00, 0x20, 0x00, 0x00, 0, 0, 0x04, 0}));
+    EXPECT_TRUE(run(drive, {0xBB, 0, 0x1F, 0x40, 0x0B, 0xB8, 0, 0, 0, 0, 0, 0}).result.good()); // 8000, 3000
+    const Answer speeds = run(drive, modeSense(0x2A, 64), 64);
+    EXPECT_EQ(prefix(Bytes(speeds.buffer.begin() + 8 + 14, speeds.buffer.end()), 2), (Bytes{0x1B, 0x90}))
+        << "the fastest read speed not above the request";
+    EXPECT_EQ(prefix(Bytes(speeds.buffer.begin() + 8 + 28, speeds.buffer.end()), 2), (Bytes{0x0B, 0x06}));
+
+    const Answer atip = run(drive, readToc(4, true, 0, 28), 28);
+    EXPECT_EQ(prefix(Bytes(atip.buffer.begin() + 8, atip.buffer.end()), 7), (Bytes{97, 24, 5, 0, 79, 59, 74}));
+    EXPECT_EQ(atip.buffer[6] & 0x40, 0) << "a CD-R";
+}
+
+TEST(CdTextPacks, EachPackCarriesItsTrackPositionAndCrc)
+{
+    const QByteArray packs = cdrom::cdTextPacks("Album Title!", "P", {"T1"});
+    ASSERT_EQ(packs.size() % 18, 0);
+    // The album's 12 letters fill the first title pack; its zero and the track's title follow.
+    EXPECT_EQ(packs.left(16), QByteArray("\x80\x00\x00\x00" "Album Title!", 16));
+    EXPECT_EQ(packs.mid(18, 16), QByteArray("\x80\x00\x01\x0c" "\0T1\0\0\0\0\0\0\0\0\0", 16));
+    EXPECT_EQ(packs.mid(36, 4), QByteArray("\x81\x00\x02\x00", 4));
+    // CRC-16 (CCITT) of the pack's first 16 bytes, inverted.
+    for (qsizetype at = 0; at < packs.size(); at += 18) {
+        uint16_t crc = 0;
+        for (int i = 0; i < 16; ++i) {
+            crc ^= uint16_t(uint8_t(packs[at + i]) << 8);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc & 0x8000 ? uint16_t(crc << 1 ^ 0x1021) : uint16_t(crc << 1);
+        }
+        EXPECT_EQ(uint16_t(uint8_t(packs[at + 16]) << 8 | uint8_t(packs[at + 17])), uint16_t(~crc)) << at;
+    }
 }
 
 TEST_F(SimulatedDriveTest, MissingImageIsAnEmptyDriveAndANewImageAChangedDisc)

@@ -8,7 +8,7 @@
 
 namespace {
 
-QByteArray dataSector(int lba)
+QByteArray dataSector(int lba, DataSectors kind)
 {
     QByteArray sector(BytesPerFrame, '\0');
     for (int i = 1; i <= 10; ++i)
@@ -18,7 +18,23 @@ QByteArray dataSector(int lba)
     sector[12] = bcd(absolute / 4500);
     sector[13] = bcd(absolute / 75 % 60);
     sector[14] = bcd(absolute % 75);
-    sector[15] = 1; // mode 1
+    sector[15] = kind == DataSectors::Mode1 ? 1 : 2;
+    // The sub-header: file, channel, sub-mode (0x08 data, 0x20 form 2), coding; twice over.
+    const char subMode = kind == DataSectors::Mode2Form2 ? 0x20 : 0x08;
+    const QByteArray subHeader = QByteArray::fromRawData("\x01\x00", 2) + subMode + '\0';
+    switch (kind) {
+    case DataSectors::Mode1:
+        break;
+    case DataSectors::Mode2Form1:
+    case DataSectors::Mode2Form2:
+        sector.replace(16, 4, subHeader);
+        sector.replace(20, 4, subHeader);
+        break;
+    case DataSectors::Mode2Formless:
+        for (int i = 16; i < BytesPerFrame; ++i)
+            sector[i] = char(i & 0xFF); // user data from byte 16 on
+        break;
+    }
     return sector;
 }
 
@@ -73,10 +89,10 @@ QString makeDiscImage(const QString& folder, const QString& name, const DiscImag
     }
     if (spec.dataFrames > 0) {
         for (int f = 0; f < spec.dataFrames && !spec.silent; ++f) {
-            if (bin.write(dataSector(position + f)) < 0)
+            if (bin.write(dataSector(position + f, spec.dataSectors)) < 0)
                 return {};
         }
-        addTrack("MODE1/2352", spec.dataFrames);
+        addTrack(spec.dataSectors == DataSectors::Mode1 ? "MODE1/2352" : "MODE2/2352", spec.dataFrames);
     }
     if (spec.silent && !bin.resize(qint64(position) * BytesPerFrame))
         return {};
