@@ -63,6 +63,7 @@ void Form1::createDesign()
     createGridSlotZero();
     createMenus();
     wireNavigation();
+    wireAlbumCreation();
     Timer2.setInterval(500);
 }
 
@@ -254,12 +255,12 @@ void Form1::createMenus()
 
     mnuoptions = menu(this, "mnuoptions", QStringLiteral("Options"));
     mnufind = item(mnuoptions, "mnufind", QStringLiteral("Search"));
-    mnuaddnew = item(mnuoptions, "mnuaddnew", QStringLiteral("Add New Album"));
+    mnuorg = item(mnuoptions, "mnuorg", QStringLiteral("Add New Album"));
     mnurip = item(mnuoptions, "mnurip", QStringLiteral("Rip CD to Brisela"));
     mnuopt = item(mnuoptions, "mnuopt", QStringLiteral("Settings"));
     mnustats = menu(mnuoptions, "mnustats", QStringLiteral("Statistics"));
     mnuoptions->addMenu(mnustats);
-    mnuorg = item(mnustats, "mnuorg", QStringLiteral("List Albums in Browser"));
+    mnulab = item(mnustats, "mnulab", QStringLiteral("List Albums in Browser"));
     mnutop30 = item(mnustats, "mnutop30", QStringLiteral("Top 30 Albums"));
 
     mnufaves1 = menu(this, "mnufaves1", QStringLiteral("Favourites"));
@@ -289,7 +290,7 @@ void Form1::disableItemsNotBuilt()
         mnuplsh, mnulist, mnufg->menuAction(), mnuart, mnugenre->menuAction(), mnuexplore, mnushuff,
         mnuaddsongs, mnurename, mnumaindel,
         mnunormal, mnurandom, mnujuke, mnufaves, mnugen->menuAction(), mnupl->menuAction(), mnucoll,
-        mnufind, mnuaddnew, mnurip, mnuopt, mnuorg, mnutop30,
+        mnufind, mnurip, mnuopt, mnulab, mnutop30,
         mnuap->menuAction(), mnutop, playdel, mnufd2, mnurtr,
     };
     for (QAction* action : notBuilt)
