@@ -7,9 +7,9 @@
 #include "jukebox/core/module1.h"
 #include "jukebox/core/ui/form1.h"
 #include "platform/convert/convert.h"
+#include "platform/forms/design.h"
 #include "platform/forms/resume_next.h"
 #include "platform/forms/twips.h"
-#include "platform/screen/screen.h"
 #include "platform/shell/shell.h"
 
 #include <QCloseEvent>
@@ -25,25 +25,25 @@ constexpr int formWidth = 9600;
 constexpr int formHeight = 6600;
 
 template <typename T>
-T* child(QWidget* parent, const char* name)
+T* placed(QWidget* parent, const char* name, const QRect& at)
 {
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
+    auto* w = forms::child<T>(parent, name);
+    setTwips(w, at);
     return w;
 }
 
-forms::Label* label(QWidget* parent, const char* name, const QString& text)
+forms::Label* label(QWidget* parent, const char* name, const QString& text, const QRect& at)
 {
-    auto* l = child<forms::Label>(parent, name);
+    auto* l = placed<forms::Label>(parent, name, at);
     l->setText(text);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& at)
 {
-    auto* b = child<QPushButton>(parent, name);
+    auto* b = placed<QPushButton>(parent, name, at);
     b->setText(caption);
     return b;
 }
@@ -54,10 +54,8 @@ Form2::Form2()
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Create a New Album"));
-    setTwips(this, (screen::widthTwips() - formWidth) / 2, (screen::heightTwips() - formHeight) / 2, formWidth,
-             formHeight);
-    Image1 = child<forms::Image>(this, "Image1");
-    setTwips(Image1, 0, 0, formWidth, formHeight);
+    forms::centreTwips(this, formWidth, formHeight);
+    Image1 = placed<forms::Image>(this, "Image1", {0, 0, formWidth, formHeight});
     createTrackPanel();
     createChoicePanel();
     wireControls();
@@ -67,44 +65,33 @@ Form2::Form2()
 void Form2::createTrackPanel()
 {
     // Shown in locate mode, where the track list's panel is hidden.
-    Label1 = label(this, "Label1", QString());
-    setTwips(Label1, 240, 240, 4560, 1500);
-    Picture1 = child<QFrame>(this, "Picture1");
-    setTwips(Picture1, 240, 240, 4560, 5880);
-    List1 = child<TrackDropList>(Picture1, "List1");
-    setTwips(List1, 60, 60, 4440, 5760);
+    Label1 = label(this, "Label1", QString(), {240, 240, 4560, 1500});
+    Picture1 = placed<QFrame>(this, "Picture1", {240, 240, 4560, 5880});
+    List1 = placed<TrackDropList>(Picture1, "List1", {60, 60, 4440, 5760});
 
     Label7 = label(this, "Label7",
                    QStringLiteral("Advice: Now click on \"Locate New Album\" and browse to where the album resides on "
                                   "your hard disk.  Once you have located it, you will be given the chance to rename "
                                   "it should you wish to.  You cannot use a nane that is the same as one that Brisela "
-                                  "is already using.  Finally you should click on \"Add to database\"."));
-    setTwips(Label7, 5040, 240, 4320, 2700);
-    Label2 = label(this, "Label2", QStringLiteral("Enter a name for the new album:"));
-    setTwips(Label2, 5040, 240, 4320, 300);
-    Label4 = label(this, "Label4", QStringLiteral(" Artist Name,") + QString(24, QLatin1Char(' ')) + QStringLiteral("Album Name"));
+                                  "is already using.  Finally you should click on \"Add to database\"."),
+                   {5040, 240, 4320, 2700});
+    Label2 = label(this, "Label2", QStringLiteral("Enter a name for the new album:"), {5040, 240, 4320, 300});
+    Label4 = label(this, "Label4", QStringLiteral(" Artist Name,") + QString(24, QLatin1Char(' ')) + QStringLiteral("Album Name"),
+                   {5040, 600, 4320, 255});
     Label4->setWordWrap(false);
-    setTwips(Label4, 5040, 600, 4320, 255);
-    Text3 = child<QLineEdit>(this, "Text3");
-    setTwips(Text3, 5040, 900, 2100, 360);
-    Text2 = child<QLineEdit>(this, "Text2");
-    setTwips(Text2, 7260, 900, 2100, 360);
+    Text3 = placed<QLineEdit>(this, "Text3", {5040, 900, 2100, 360});
+    Text2 = placed<QLineEdit>(this, "Text2", {7260, 900, 2100, 360});
     Label3 = label(this, "Label3",
                    QStringLiteral("HINT: Drop mp3, ogg and wma tracks onto the window to the left to add them to the "
-                                  "new album..."));
-    setTwips(Label3, 5040, 1440, 4320, 780);
+                                  "new album..."),
+                   {5040, 1440, 4320, 780});
 
-    Command4 = button(this, "Command4", QStringLiteral("Copy from Folder"));
-    setTwips(Command4, 5040, 3240, 2100, 500);
-    Command3 = button(this, "Command3", QStringLiteral("Windows Explorer"));
-    setTwips(Command3, 7260, 3240, 2100, 500);
-    Command5 = button(this, "Command5", QStringLiteral("Locate New Album"));
-    setTwips(Command5, 5040, 3900, 4320, 500);
+    Command4 = button(this, "Command4", QStringLiteral("Copy from Folder"), {5040, 3240, 2100, 500});
+    Command3 = button(this, "Command3", QStringLiteral("Windows Explorer"), {7260, 3240, 2100, 500});
+    Command5 = button(this, "Command5", QStringLiteral("Locate New Album"), {5040, 3900, 4320, 500});
     Command5->setEnabled(false);
-    Command1 = button(this, "Command1", QStringLiteral("Create this Album"));
-    setTwips(Command1, 5040, 5620, 2100, 500);
-    Command2 = button(this, "Command2", QStringLiteral("Cancel"));
-    setTwips(Command2, 7260, 5620, 2100, 500);
+    Command1 = button(this, "Command1", QStringLiteral("Create this Album"), {5040, 5620, 2100, 500});
+    Command2 = button(this, "Command2", QStringLiteral("Cancel"), {7260, 5620, 2100, 500});
 
     men1 = new QMenu(QStringLiteral("menu1"), this);
     men1->setObjectName(QStringLiteral("men1"));
@@ -114,36 +101,30 @@ void Form2::createTrackPanel()
 
 void Form2::createChoicePanel()
 {
-    Picture2 = child<QFrame>(this, "Picture2");
-    setTwips(Picture2, 0, 0, formWidth, formHeight);
-    Image5 = child<forms::Image>(Picture2, "Image5");
-    setTwips(Image5, 0, 0, formWidth, formHeight);
-    Label5 = label(Picture2, "Label5", QStringLiteral("Please select an option:"));
-    setTwips(Label5, 480, 240, 8640, 400);
+    Picture2 = placed<QFrame>(this, "Picture2", {0, 0, formWidth, formHeight});
+    Image5 = placed<forms::Image>(Picture2, "Image5", {0, 0, formWidth, formHeight});
+    Label5 = label(Picture2, "Label5", QStringLiteral("Please select an option:"), {480, 240, 8640, 400});
     QFont heading = Label5->font();
     heading.setPointSize(14);
     heading.setBold(true);
     Label5->setFont(heading);
 
-    Image4 = child<forms::Image>(Picture2, "Image4");
+    Image4 = placed<forms::Image>(Picture2, "Image4", {480, 840, 4080, 3060});
     Image4->setPicture(QPixmap::fromImage(artwork::albumChoice(artwork::AlbumChoice::Create)));
-    setTwips(Image4, 480, 840, 4080, 3060);
-    Image3 = child<forms::Image>(Picture2, "Image3");
+    Image3 = placed<forms::Image>(Picture2, "Image3", {5040, 840, 4080, 3060});
     Image3->setPicture(QPixmap::fromImage(artwork::albumChoice(artwork::AlbumChoice::Locate)));
-    setTwips(Image3, 5040, 840, 4080, 3060);
     for (forms::Image* choice : {Image4, Image3})
         choice->setCursor(Qt::PointingHandCursor);
 
     Label9 = label(Picture2, "Label9",
                    QStringLiteral("You can Rip tracks directly from CD via the \"Rip Tracks to Brisela\" button "
-                                  "(Settings button)."));
-    setTwips(Label9, 480, 4200, 8640, 600);
+                                  "(Settings button)."),
+                   {480, 4200, 8640, 600});
     Label6 = label(Picture2, "Label6",
                    QStringLiteral("IMPORTANT:  Don't forget that if you haven't done before,  you can always go to the "
-                                  "Settings screen and ask Brisela to scan for music files for you."));
-    setTwips(Label6, 480, 4860, 8640, 900);
-    Label8 = label(Picture2, "Label8", QStringLiteral("[Click here]"));
-    setTwips(Label8, 480, 5820, 2000, 300);
+                                  "Settings screen and ask Brisela to scan for music files for you."),
+                   {480, 4860, 8640, 900});
+    Label8 = label(Picture2, "Label8", QStringLiteral("[Click here]"), {480, 5820, 2000, 300});
 }
 
 void Form2::wireControls()

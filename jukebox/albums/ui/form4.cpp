@@ -6,9 +6,9 @@
 #include "jukebox/core/module1.h"
 #include "jukebox/core/ui/form1.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/forms/design.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/twips.h"
-#include "platform/screen/screen.h"
 
 #include <QCloseEvent>
 
@@ -43,22 +43,19 @@ Form4::Form4()
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Add tracks"));
-    setTwips(this, (screen::widthTwips() - formWidth) / 2, (screen::heightTwips() - formHeight) / 2, formWidth,
-             formHeight);
-    List1 = new TrackDropList(this);
-    List1->setObjectName(QStringLiteral("List1"));
+    forms::centreTwips(this, formWidth, formHeight);
+    List1 = forms::child<TrackDropList>(this, "List1");
     setTwips(List1, 120, 120, 5760, 3600);
-    Label1 = new forms::Label(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = forms::child<forms::Label>(this, "Label1");
     Label1->setWordWrap(true);
     Label1->setText(QStringLiteral("Alternatively, you can simply just drop any music file on top of any album cover to "
                                    "add it to that album - use right-click and explore to find files..."));
     setTwips(Label1, 120, 3840, 5760, 720);
-    Command1 = new QPushButton(QStringLiteral("Okay"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = forms::child<QPushButton>(this, "Command1");
+    Command1->setText(QStringLiteral("Okay"));
     setTwips(Command1, 1680, 4680, 2000, 500);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = forms::child<QPushButton>(this, "Command2");
+    Command2->setText(QStringLiteral("Cancel"));
     setTwips(Command2, 3880, 4680, 2000, 500);
     connect(List1, &TrackDropList::filesDropped, this, &Form4::List1_OLEDragDrop);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);

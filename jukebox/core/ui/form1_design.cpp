@@ -3,11 +3,13 @@
 #include "jukebox/core/ui/form1.h"
 
 #include "assets/artwork/artwork.h"
+#include "platform/forms/design.h"
 #include "platform/forms/twips.h"
 #include "platform/media/ui/player_widget.h"
 
 #include <QStyle>
 
+using forms::child;
 using forms::setTwips;
 
 namespace {
@@ -19,14 +21,6 @@ constexpr int playerHeight = 915;
 constexpr int buttonBarHeight = 1100;
 constexpr int skinButtonWidth = 1200;
 constexpr int skinButtonHeight = 900;
-
-template <typename T>
-T* child(QWidget* parent, const char* name)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QMenu* menu(QWidget* parent, const char* name, const QString& caption)
 {
