@@ -367,15 +367,15 @@ QImage albumChoice(AlbumChoice choice, int width, int height)
         p.setBrush(QColor(180, 220, 245, 90));
         p.drawEllipse(lens, h * 0.13, h * 0.13);
     }
-    p.setFont(font(qRound(h * 0.085), true));
+    const QString caption = choice == AlbumChoice::Create ? QStringLiteral("Create a new album")
+                                                          : QStringLiteral("Add an album on your disk");
+    const QString hint = choice == AlbumChoice::Create ? QStringLiteral("from tracks you drop or copy in")
+                                                       : QStringLiteral("its folder stays where it is");
+    p.setFont(font(qRound(h * 0.08), true));
     p.setPen(Qt::white);
-    const QString caption = choice == AlbumChoice::Create ? QStringLiteral("Create a new album from tracks")
-                                                          : QStringLiteral("Add an album already on your disk");
     p.drawText(QRectF(0, h * 0.7, w, h * 0.14), Qt::AlignCenter, caption);
-    p.setFont(font(qRound(h * 0.06)));
+    p.setFont(font(qRound(h * 0.058)));
     p.setPen(QColor(190, 215, 232));
-    const QString hint = choice == AlbumChoice::Create ? QStringLiteral("drop tracks or copy them from a folder")
-                                                       : QStringLiteral("catalogue its folder where it is");
     p.drawText(QRectF(0, h * 0.83, w, h * 0.1), Qt::AlignCenter, hint);
     return image;
 }

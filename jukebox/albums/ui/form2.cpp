@@ -66,6 +66,7 @@ void Form2::createTrackPanel()
 {
     // Shown in locate mode, where the track list's panel is hidden.
     Label1 = label(this, "Label1", QString(), {240, 240, 4560, 1500});
+    forms::setForeColor(Label1, Qt::white);
     Picture1 = placed<QFrame>(this, "Picture1", {240, 240, 4560, 5880});
     List1 = placed<TrackDropList>(Picture1, "List1", {60, 60, 4440, 5760});
 
