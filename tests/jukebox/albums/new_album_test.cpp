@@ -141,7 +141,7 @@ TEST_F(NewAlbumTest, AFailurePartWayTakesBackEverythingItMade)
     }
 }
 
-TEST_F(NewAlbumTest, ARecordTheCatalogueCannotStoreTakesBackTheFolder)
+TEST_F(NewAlbumTest, ARecordTheCatalogueCannotStoreTakesBackTheFolderAndIsNotStoredLater)
 {
     // The control opens afresh with a short wait for the lock.
     jet::setLockWait(50);
@@ -153,6 +153,7 @@ TEST_F(NewAlbumTest, ARecordTheCatalogueCannotStoreTakesBackTheFolder)
                                                      "Artist", "New", {track("good.mp3")});
         EXPECT_EQ(created.failure, Creation::Failure::Record);
         EXPECT_EQ(entries(music()), QStringList{});
+        EXPECT_NE(albums::catalogueFolder(records, music() + "/Elsewhere", "X", "Z"), "");
     }
     jet::setLockWait(2000);
     EXPECT_EQ(stored("SELECT count(*) FROM songs"), "0");
