@@ -290,4 +290,94 @@ QImage skinButton(Glyph glyph, bool down, int width, int height)
     return image;
 }
 
+namespace {
+
+// A folder seen from the front, its tab on the upper left.
+void drawFolder(QPainter& p, const QRectF& box, QColor colour)
+{
+    const qreal tab = box.height() * 0.16;
+    QPainterPath back;
+    back.moveTo(box.left(), box.top() + tab);
+    back.lineTo(box.left(), box.top() + 4);
+    back.quadTo(box.left(), box.top(), box.left() + 4, box.top());
+    back.lineTo(box.left() + box.width() * 0.36, box.top());
+    back.lineTo(box.left() + box.width() * 0.42, box.top() + tab);
+    back.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour.darker(125));
+    p.drawPath(back);
+    p.drawRoundedRect(QRectF(box.left(), box.top() + tab * 0.6, box.width(), box.height() - tab * 0.6), 5, 5);
+    p.setBrush(verticalGradient(box.bottom(), colour.lighter(115), colour));
+    p.drawRoundedRect(QRectF(box.left(), box.top() + tab * 1.3, box.width(), box.height() - tab * 1.3), 5, 5);
+}
+
+// A beamed pair of notes standing on the point.
+void drawNotes(QPainter& p, QPointF at, qreal size, QColor colour)
+{
+    p.setPen(QPen(colour, size * 0.09));
+    p.setBrush(colour);
+    const QPointF second = at + QPointF(size * 0.7, -size * 0.15);
+    p.drawLine(at + QPointF(size * 0.17, 0), at + QPointF(size * 0.17, -size));
+    p.drawLine(second + QPointF(size * 0.17, 0), second + QPointF(size * 0.17, -size));
+    p.setPen(QPen(colour, size * 0.18));
+    p.drawLine(at + QPointF(size * 0.17, -size), second + QPointF(size * 0.17, -size));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(at, size * 0.22, size * 0.16);
+    p.drawEllipse(second, size * 0.22, size * 0.16);
+}
+
+} // namespace
+
+QImage albumChoice(AlbumChoice choice, int width, int height)
+{
+    QImage image = canvas(width, height);
+    QPainter p(&image);
+    antialiased(p);
+    const qreal w = width;
+    const qreal h = height;
+    p.fillRect(image.rect(), verticalGradient(h, brandBlue.darker(150), deepNight));
+    p.setPen(QPen(QColor(255, 255, 255, 110), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(3, 3, w - 6, h - 6), 12, 12);
+
+    const QColor folderColour(232, 184, 82);
+    const QRectF folder(w * 0.36, h * 0.2, w * 0.4, h * 0.42);
+    if (choice == AlbumChoice::Create) {
+        // Tracks and a disc flying into a new folder.
+        drawDisc(p, QPointF(w * 0.18, h * 0.3), h * 0.1, brandBlue);
+        drawNotes(p, QPointF(w * 0.12, h * 0.6), h * 0.2, QColor(200, 230, 250));
+        p.setPen(QPen(QColor(255, 255, 255, 200), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(w * 0.26, h * 0.42), QPointF(w * 0.36, h * 0.42));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawPolygon(QPolygonF{QPointF(w * 0.38, h * 0.42), QPointF(w * 0.34, h * 0.38), QPointF(w * 0.34, h * 0.46)});
+        drawFolder(p, folder.translated(w * 0.04, 0), folderColour);
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        const QPointF plus(folder.center() + QPointF(w * 0.04, h * 0.04));
+        p.drawLine(plus - QPointF(h * 0.07, 0), plus + QPointF(h * 0.07, 0));
+        p.drawLine(plus - QPointF(0, h * 0.07), plus + QPointF(0, h * 0.07));
+    } else {
+        // A folder found on the disk under a magnifying glass.
+        drawFolder(p, folder.translated(-w * 0.08, 0), folderColour);
+        drawNotes(p, folder.translated(-w * 0.08, 0).center() + QPointF(-h * 0.1, h * 0.1), h * 0.16, QColor(90, 60, 20));
+        const QPointF lens(w * 0.66, h * 0.36);
+        p.setPen(QPen(QColor(230, 235, 240), 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(lens + QPointF(h * 0.1, h * 0.1), lens + QPointF(h * 0.22, h * 0.22));
+        p.setPen(QPen(QColor(230, 235, 240), 4));
+        p.setBrush(QColor(180, 220, 245, 90));
+        p.drawEllipse(lens, h * 0.13, h * 0.13);
+    }
+    const QString caption = choice == AlbumChoice::Create ? QStringLiteral("Create a new album")
+                                                          : QStringLiteral("Add an album on your disk");
+    const QString hint = choice == AlbumChoice::Create ? QStringLiteral("from tracks you drop or copy in")
+                                                       : QStringLiteral("its folder stays where it is");
+    p.setFont(font(qRound(h * 0.08), true));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, h * 0.7, w, h * 0.14), Qt::AlignCenter, caption);
+    p.setFont(font(qRound(h * 0.058)));
+    p.setPen(QColor(190, 215, 232));
+    p.drawText(QRectF(0, h * 0.83, w, h * 0.1), Qt::AlignCenter, hint);
+    return image;
+}
+
 } // namespace artwork

@@ -25,4 +25,9 @@ enum class Glyph { Mode, Options, Left, Right, Help };
 // A button of the default button set, at rest or under the pointer.
 QImage skinButton(Glyph glyph, bool down, int width = 80, int height = 60);
 
+// The two pictures of the album creation screen's choice: make a new album from tracks, or
+// catalogue an album folder already on disk. Each carries its caption.
+enum class AlbumChoice { Create, Locate };
+QImage albumChoice(AlbumChoice choice, int width = 272, int height = 204);
+
 } // namespace artwork

@@ -28,6 +28,11 @@ public:
         qWarning().noquote() << "Unshown input box" << title << ":" << prompt;
         return {};
     }
+    QString browseforfolder(const QString& title) override
+    {
+        qWarning().noquote() << "Unshown folder picker:" << title;
+        return {};
+    }
 };
 
 Dialogs*& installed()

@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes and input boxes. Every screen asks through this one service, so
+// Message boxes, input boxes and pickers. Every screen asks through this one service, so
 // tests can replace it with one that records what was asked and answers from a script.
 
 #include <QString>
@@ -32,6 +32,9 @@ public:
     virtual int msgbox(const QString& text, int buttons, const QString& title) = 0;
     // Asks for a line of text; the empty text when cancelled.
     virtual QString inputbox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // Lets the user pick a folder of the file system; its path without a trailing separator, or
+    // the empty text when cancelled.
+    virtual QString browseforfolder(const QString& title) = 0;
 };
 
 // The service in use: the one installed last; before any, boxes go to the log unshown.
@@ -47,6 +50,11 @@ inline int msgbox(const QString& text, int buttons = OKOnly, const QString& titl
 inline QString inputbox(const QString& prompt, const QString& title = defaultTitle, const QString& defaultText = {})
 {
     return current().inputbox(prompt, title, defaultText);
+}
+
+inline QString browseforfolder(const QString& title)
+{
+    return current().browseforfolder(title);
 }
 
 } // namespace dialogs

@@ -34,13 +34,20 @@ std::vector<Form*> loadedForms();
 // Unloads every loaded screen except `except` (the screen whose own unload is running).
 void unloadall(Form* except = nullptr);
 
-// The global instance of screen T, created (not shown) on first use and again after an unload.
+// The global instance of screen T: the one loaded, or one created (not shown) on first use and
+// again after an unload.
 template <typename T>
 T& instance()
 {
     static QPointer<T> form;
-    if (!form || form->isUnloaded())
-        form = new T;
+    if (!form || form->isUnloaded()) {
+        form = nullptr;
+        for (Form* loaded : loadedForms())
+            if (auto* same = dynamic_cast<T*>(loaded); same && !form)
+                form = same;
+        if (!form)
+            form = new T;
+    }
     return *form;
 }
 

@@ -29,6 +29,11 @@ void setTwips(QWidget* widget, int left, int top, int width, int height)
     setTwips(widget, QRect(left, top, width, height));
 }
 
+void centreTwips(QWidget* window, int width, int height)
+{
+    setTwips(window, (screen::widthTwips() - width) / 2, (screen::heightTwips() - height) / 2, width, height);
+}
+
 QRect twips(const QWidget* widget)
 {
     const QVariant stored = widget->property(property);

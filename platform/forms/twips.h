@@ -14,6 +14,9 @@ void setTwips(QWidget* widget, int left, int top, int width, int height);
 // The twips last given, or the pixel geometry converted when none were.
 QRect twips(const QWidget* widget);
 
+// A window of this size in the middle of the screen.
+void centreTwips(QWidget* window, int width, int height);
+
 void setLeftTwips(QWidget* widget, int left);
 void setTopTwips(QWidget* widget, int top);
 void setWidthTwips(QWidget* widget, int width);

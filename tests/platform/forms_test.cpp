@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +43,19 @@ TEST(Forms, InstanceIsCreatedOnFirstUseAndAfreshAfterUnload)
     EXPECT_TRUE(watch.isNull());
     EXPECT_NE(&forms::instance<FormA>(), nullptr);
     forms::instance<FormA>().unload();
+    processDeletes();
+}
+
+TEST(Forms, InstanceIsTheScreenAlreadyLoadedWhoeverMadeIt)
+{
+    // The program makes its main screen through instance(); a test may make it itself, and the
+    // other screens must still reach that one and not make a second.
+    auto made = std::make_unique<FormA>();
+    EXPECT_EQ(&forms::instance<FormA>(), made.get());
+    made.reset();
+    QPointer<FormA> fresh(&forms::instance<FormA>());
+    EXPECT_FALSE(fresh.isNull());
+    fresh->unload();
     processDeletes();
 }
 

@@ -39,6 +39,16 @@ QString ScriptedDialogs::inputbox(const QString& prompt, const QString& title, c
     return answer;
 }
 
+QString ScriptedDialogs::browseforfolder(const QString& title)
+{
+    shown.push_back({QStringLiteral("browseforfolder"), title, QString(), 0});
+    if (folders.empty())
+        return {};
+    const QString answer = folders.front();
+    folders.pop_front();
+    return answer;
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList list;

@@ -12,7 +12,7 @@
 class ScriptedDialogs : public dialogs::Dialogs {
 public:
     struct Shown {
-        QString kind; // "msgbox" or "inputbox"
+        QString kind; // "msgbox", "inputbox" or "browseforfolder"
         QString text;
         QString title;
         int buttons = 0;
@@ -20,10 +20,13 @@ public:
 
     int msgbox(const QString& text, int buttons, const QString& title) override;
     QString inputbox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString browseforfolder(const QString& title) override;
 
     // Queued answers; without one a message box answers its first button and an input box its default.
     std::deque<int> answers;
     std::deque<QString> inputs;
+    // Folders the picker answers, in turn; without one it is cancelled.
+    std::deque<QString> folders;
     std::vector<Shown> shown;
 
     QStringList texts() const;

@@ -99,9 +99,9 @@ public:
     std::vector<QAction*> mnupldel2;
     QAction* mnucoll;    // Mode > Collections
     QMenu* mnuoptions;
-    QAction *mnufind, *mnuaddnew, *mnurip, *mnuopt;
+    QAction *mnufind, *mnuorg, *mnurip, *mnuopt;
     QMenu* mnustats;
-    QAction *mnuorg, *mnutop30;
+    QAction *mnulab, *mnutop30;
     QMenu* mnufaves1;    // track popup
     QMenu* mnuap;        // Add to Playlist
     std::vector<QAction*> mnuplyright;
@@ -248,6 +248,10 @@ public:
     void collrandomiser();
     void jshuffle();
     void playlistpic();
+
+    // ---- album creation (jukebox/albums/ui/form1_albums.cpp) ----
+    void mnuorg_Click();
+    void wireAlbumCreation();
 
 protected:
     void Form_Unload() override;

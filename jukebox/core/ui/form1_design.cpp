@@ -3,11 +3,13 @@
 #include "jukebox/core/ui/form1.h"
 
 #include "assets/artwork/artwork.h"
+#include "platform/forms/design.h"
 #include "platform/forms/twips.h"
 #include "platform/media/ui/player_widget.h"
 
 #include <QStyle>
 
+using forms::child;
 using forms::setTwips;
 
 namespace {
@@ -19,14 +21,6 @@ constexpr int playerHeight = 915;
 constexpr int buttonBarHeight = 1100;
 constexpr int skinButtonWidth = 1200;
 constexpr int skinButtonHeight = 900;
-
-template <typename T>
-T* child(QWidget* parent, const char* name)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QMenu* menu(QWidget* parent, const char* name, const QString& caption)
 {
@@ -65,6 +59,7 @@ void Form1::createDesign()
     createMenus();
     wireNavigation();
     wireReports();
+    wireAlbumCreation();
     Timer2.setInterval(500);
 }
 
@@ -256,12 +251,12 @@ void Form1::createMenus()
 
     mnuoptions = menu(this, "mnuoptions", QStringLiteral("Options"));
     mnufind = item(mnuoptions, "mnufind", QStringLiteral("Search"));
-    mnuaddnew = item(mnuoptions, "mnuaddnew", QStringLiteral("Add New Album"));
+    mnuorg = item(mnuoptions, "mnuorg", QStringLiteral("Add New Album"));
     mnurip = item(mnuoptions, "mnurip", QStringLiteral("Rip CD to Brisela"));
     mnuopt = item(mnuoptions, "mnuopt", QStringLiteral("Settings"));
     mnustats = menu(mnuoptions, "mnustats", QStringLiteral("Statistics"));
     mnuoptions->addMenu(mnustats);
-    mnuorg = item(mnustats, "mnuorg", QStringLiteral("List Albums in Browser"));
+    mnulab = item(mnustats, "mnulab", QStringLiteral("List Albums in Browser"));
     mnutop30 = item(mnustats, "mnutop30", QStringLiteral("Top 30 Albums"));
 
     mnufaves1 = menu(this, "mnufaves1", QStringLiteral("Favourites"));
@@ -291,7 +286,7 @@ void Form1::disableItemsNotBuilt()
         mnuplsh, mnuart, mnuexplore, mnushuff,
         mnuaddsongs, mnurename, mnumaindel,
         mnunormal, mnurandom, mnujuke, mnufaves, mnucoll,
-        mnufind, mnuaddnew, mnurip, mnuopt, mnuorg,
+        mnufind, mnurip, mnuopt,
         mnutop, playdel, mnurtr,
     };
     for (QAction* action : notBuilt)

@@ -42,6 +42,7 @@ void writeAndOpen(const QString& name, const QByteArray& report)
 void Form1::wireReports()
 {
     connect(mnutop30, &QAction::triggered, this, &Form1::mnutop30_Click);
+    connect(mnulab, &QAction::triggered, this, &Form1::mnulab_Click);
 }
 
 void Form1::mnutop30_Click()

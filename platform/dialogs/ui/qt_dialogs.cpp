@@ -1,6 +1,8 @@
 #include "platform/dialogs/ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,6 +70,13 @@ QString QtDialogs::inputbox(const QString& prompt, const QString& title, const Q
     const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
                                                defaultText, &ok);
     return ok ? text : QString();
+}
+
+QString QtDialogs::browseforfolder(const QString& title)
+{
+    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, QString(),
+                                                             QFileDialog::ShowDirsOnly);
+    return folder.isEmpty() ? QString() : QDir::cleanPath(folder);
 }
 
 } // namespace dialogs

@@ -9,6 +9,7 @@ class QtDialogs : public Dialogs {
 public:
     int msgbox(const QString& text, int buttons, const QString& title) override;
     QString inputbox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString browseforfolder(const QString& title) override;
 };
 
 } // namespace dialogs

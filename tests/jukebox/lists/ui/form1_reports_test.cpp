@@ -41,6 +41,35 @@ TEST(Form1Reports, TopThirtyFromTheOptionsMenu)
     EXPECT_TRUE(readFile(page).contains("Played &amp; Loved"));
 }
 
+TEST(Form1Reports, AlbumListFromTheOptionsMenuOnlyWithAlbums)
+{
+    AlbumShelf shelf;
+    shelf.addAlbum(QStringLiteral("B <Second>"), colourOf(2));
+    shelf.addAlbum(QStringLiteral("A First"), colourOf(1));
+    Form1& form = shelf.start();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Opened opened;
+    const auto chooseAlbumList = [&] {
+        QTest::mouseMove(&form, form.Image9->mapTo(&form, form.Image9->rect().center()));
+        clickWidget(form.Image10);
+        return choosePopupItem({"Statistics", "List Albums in Browser"});
+    };
+
+    ASSERT_EQ(chooseAlbumList(), "");
+    const QString page = shelf.env.docs() + QStringLiteral("/albums.htm");
+    EXPECT_EQ(opened.paths, QStringList{page});
+    const QByteArray html = readFile(page);
+    EXPECT_LT(html.indexOf("A First"), html.indexOf("B &lt;Second&gt;"));
+
+    // An empty album list writes nothing and opens nothing.
+    QFile::remove(page);
+    form.albumlist.clear();
+    ASSERT_EQ(chooseAlbumList(), "");
+    EXPECT_FALSE(QFile::exists(page));
+    EXPECT_EQ(opened.paths.size(), 1);
+}
+
 } // namespace
 
 #include "form1_reports_test.moc"

@@ -1,0 +1,143 @@
+// The album screens' rules on names and files, and copying into album folders on real files.
+#include "jukebox/albums/album_names.h"
+#include "jukebox/albums/track_copy.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/temp_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace albums;
+
+TEST(AlbumNames, AudioTracksAreTheSevenTypesInLowerCase)
+{
+    struct Case {
+        const char* name;
+        bool track;
+    };
+    const Case cases[] = {
+        {"a.mp3", true},   {"a.wma", true},      {"a.ogg", true},   {"a.m4a", true},      {"a.m4b", true},
+        {"a.wav", true},   {"a.flac", true},     {"a.MP3", false},  {"a.Flac", false},    {"a.mp3.txt", false},
+        {"cover.jpg", false}, {"mp3", false},    {".mp3", true},    {"a.mp4", false},     {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isAudioTrackName(c.name), c.track) << c.name;
+}
+
+TEST(AlbumNames, AddTracksTakesThreeLetterExtensionsForTracks)
+{
+    struct Case {
+        const char* entry;
+        bool track;
+    };
+    const Case cases[] = {
+        {"/m/a.mp3", true}, {"/m/cover.jpg", true}, {"/m/a.flac", false}, {"/m/Album", false},
+        {"/m/Album/", false}, {".mp3", true}, {"mp3", false}, {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hasThreeLetterExtension(c.entry), c.track) << c.entry;
+}
+
+TEST(AlbumNames, AlbumNamesAreCleanedAndComposed)
+{
+    EXPECT_EQ(cleanAlbumName("Rock & Roll: Live*"), "Rock and Roll, Live-");
+    EXPECT_EQ(cleanAlbumName("A&B&C**::"), "AandBandC--,,");
+    EXPECT_EQ(cleanAlbumName("O'Brien / x"), "O'Brien / x");
+    EXPECT_EQ(displayName("Artist", "Album"), "Artist - Album");
+    EXPECT_EQ(displayName("", "Album"), " - Album");
+    EXPECT_EQ(fileNameOf("/music/a b/ä.mp3"), "ä.mp3");
+    EXPECT_EQ(fileNameOf("plain"), "plain");
+    EXPECT_EQ(pathIn("/m", "a"), "/m/a");
+    EXPECT_EQ(pathIn("/m/", "a"), "/m/a");
+    EXPECT_EQ(pathIn("/m", ""), "/m/");
+}
+
+struct TrackCopyTest : ::testing::Test {
+    TempEnvironment env;
+    QString album() const { return env.root() + "/album"; }
+    QString source(const QString& name, const QByteArray& bytes) const
+    {
+        return writeFile(env.root() + "/from/" + name, bytes);
+    }
+    QStringList albumFiles() const
+    {
+        return QDir(album()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    void SetUp() override { QDir().mkpath(album()); }
+};
+
+TEST_F(TrackCopyTest, CopiesUnderItsOwnNameReplacingAFileOfThatName)
+{
+    writeFile(album() + "/Song ä.mp3", "old");
+    EXPECT_EQ(copyIntoFolder(source("Song ä.mp3", "new tune"), album()), "");
+    EXPECT_EQ(copyIntoFolder(source("other.wav", "wave"), album() + "/"), "");
+    EXPECT_EQ(readFile(album() + "/Song ä.mp3"), "new tune");
+    EXPECT_EQ(readFile(album() + "/other.wav"), "wave");
+    EXPECT_EQ(albumFiles(), (QStringList{"Song ä.mp3", "other.wav"}));
+}
+
+TEST_F(TrackCopyTest, AFileCopiedOntoItselfIsKept)
+{
+    const QString own = writeFile(album() + "/own.mp3", "the only copy");
+    EXPECT_EQ(copyIntoFolder(own, album()), "");
+    // The same file reached by another spelling of the folder.
+    EXPECT_EQ(copyIntoFolder(env.root() + "/album/../album/own.mp3", album() + "/"), "");
+    EXPECT_EQ(readFile(own), "the only copy");
+    EXPECT_EQ(albumFiles(), QStringList{"own.mp3"});
+}
+
+TEST_F(TrackCopyTest, AFailedCopyKeepsTheOldFileAndLeavesNothingBehind)
+{
+    writeFile(album() + "/gone.mp3", "old");
+    writeFile(album() + "/folder.mp3", "old");
+    QDir().mkpath(env.root() + "/from/folder.mp3");
+    EXPECT_NE(copyIntoFolder(env.root() + "/from/gone.mp3", album()), "");
+    EXPECT_NE(copyIntoFolder(env.root() + "/from/folder.mp3", album()), "");
+    EXPECT_NE(copyIntoFolder(source("a.mp3", "x"), env.root() + "/no such album"), "");
+    EXPECT_EQ(readFile(album() + "/gone.mp3"), "old");
+    EXPECT_EQ(readFile(album() + "/folder.mp3"), "old");
+    EXPECT_EQ(albumFiles(), (QStringList{"folder.mp3", "gone.mp3"}));
+}
+
+// A disk that cannot take the whole file: writes past a size limit fail part-way, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+TEST_F(TrackCopyTest, ACopyCutShortPartWayKeepsTheOldFile)
+{
+    const QString big = source("long.flac", QByteArray(256 * 1024, 'x'));
+    writeFile(album() + "/long.flac", "old");
+    QString problem;
+    {
+        FileSizeLimit limit(64 * 1024);
+        problem = copyIntoFolder(big, album());
+    }
+    EXPECT_NE(problem, "");
+    EXPECT_EQ(readFile(album() + "/long.flac"), "old");
+    EXPECT_EQ(albumFiles(), QStringList{"long.flac"});
+}
+
+} // namespace
