@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +43,18 @@ TEST(Forms, InstanceIsCreatedOnFirstUseAndAfreshAfterUnload)
     EXPECT_TRUE(watch.isNull());
     EXPECT_NE(&forms::instance<FormA>(), nullptr);
     forms::instance<FormA>().unload();
+    processDeletes();
+}
+
+TEST(Forms, AFormMadeDirectlyIsTheInstanceOtherScreensReach)
+{
+    auto made = std::make_unique<FormA>();
+    EXPECT_EQ(&forms::instance<FormA>(), made.get());
+    made.reset(); // deleted without an unload: forgotten all the same
+    EXPECT_FALSE(forms::isLoaded<FormA>());
+    FormA& fresh = forms::instance<FormA>();
+    EXPECT_TRUE(forms::isLoaded<FormA>());
+    fresh.unload();
     processDeletes();
 }
 

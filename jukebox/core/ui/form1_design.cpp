@@ -52,6 +52,7 @@ Form1::Form1()
     setMouseTracking(true);
     createDesign();
     setUpPlayer();
+    wireSettings();
 }
 
 void Form1::createDesign()
@@ -289,7 +290,7 @@ void Form1::disableItemsNotBuilt()
         mnuplsh, mnulist, mnufg->menuAction(), mnuart, mnugenre->menuAction(), mnuexplore, mnushuff,
         mnuaddsongs, mnurename, mnumaindel,
         mnunormal, mnurandom, mnujuke, mnufaves, mnugen->menuAction(), mnupl->menuAction(), mnucoll,
-        mnufind, mnuaddnew, mnurip, mnuopt, mnuorg, mnutop30,
+        mnufind, mnuaddnew, mnurip, mnuorg, mnutop30,
         mnuap->menuAction(), mnutop, playdel, mnufd2, mnurtr,
     };
     for (QAction* action : notBuilt)
