@@ -3,11 +3,14 @@
 #include "jukebox/core/ui/form1.h"
 
 #include "assets/artwork/artwork.h"
+#include "platform/forms/design.h"
 #include "platform/forms/twips.h"
 #include "platform/media/ui/player_widget.h"
 
 #include <QStyle>
 
+using forms::child;
+using forms::item;
 using forms::setTwips;
 
 namespace {
@@ -20,26 +23,11 @@ constexpr int buttonBarHeight = 1100;
 constexpr int skinButtonWidth = 1200;
 constexpr int skinButtonHeight = 900;
 
-template <typename T>
-T* child(QWidget* parent, const char* name)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QMenu* menu(QWidget* parent, const char* name, const QString& caption)
 {
     auto* m = new QMenu(caption, parent);
     m->setObjectName(QString::fromLatin1(name));
     return m;
-}
-
-QAction* item(QMenu* m, const char* name, const QString& caption)
-{
-    QAction* a = m->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
 }
 
 } // namespace

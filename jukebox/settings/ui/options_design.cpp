@@ -3,6 +3,7 @@
 #include "jukebox/settings/ui/options.h"
 
 #include "jukebox/settings/button_sets.h"
+#include "platform/forms/design.h"
 #include "platform/forms/twips.h"
 #include "platform/screen/screen.h"
 
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using forms::child;
+using forms::item;
 using forms::setTwips;
 
 namespace {
@@ -17,14 +20,6 @@ namespace {
 // Design size of the area below the menu bar, in twips.
 constexpr int bodyWidth = 10800;
 constexpr int bodyHeight = 6700;
-
-template <typename T>
-T* child(QWidget* parent, const char* name)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 forms::Label* caption(QWidget* parent, const char* name, const QString& text)
 {
@@ -52,14 +47,6 @@ QMenu* submenu(QMenu* parent, const char* name, const QString& title)
     QMenu* m = parent->addMenu(title);
     m->setObjectName(QString::fromLatin1(name));
     return m;
-}
-
-QAction* item(QMenu* m, const char* name, const QString& text, bool checkable = false)
-{
-    QAction* a = m->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setCheckable(checkable);
-    return a;
 }
 
 } // namespace
