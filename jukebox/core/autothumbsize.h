@@ -28,8 +28,8 @@ void showFitsWith(std::function<void(const Fit&)> show);
 namespace Module1 {
 
 // Fits the cover size to the current screen, shows the fit (showFitsWith), tells the user
-// and writes [Display] Thumbnail Size and Thumbnail Gap. On an 800 × 600 screen it says so and asks the
-// application to quit (nothing is written); the result is then nullopt.
+// and writes [Display] Thumbnail Size and Thumbnail Gap. On an 800 × 600 screen it says so
+// and asks the application to quit (nothing is written); the result is then nullopt.
 std::optional<autothumb::Fit> autothumbsize();
 
 } // namespace Module1

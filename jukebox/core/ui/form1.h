@@ -235,7 +235,7 @@ private:
     void createGridSlotZero();
     void createMenus();
     void disableItemsNotBuilt();
-    void wireSettings();
+    void wireSettings(); // the settings screen's ways in (form1_settings.cpp)
     // Lays the screen out from the screen size; the version check falls between its two halves.
     void layoutCoverArea(int screenWidth, int screenHeight);
     void layoutRest(int screenHeight);
