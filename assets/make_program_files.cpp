@@ -1,5 +1,5 @@
-// Lays out the program folder's generated files: pictures, the default button set and
-// the sample albums. Run by the build with the program folder as its argument.
+// Lays out the program folder's generated files: pictures, the button sets and the
+// sample albums. Run by the build with the program folder as its argument.
 #include "assets/artwork/artwork.h"
 #include "assets/artwork/gif_writer.h"
 #include "assets/samples/sample_music.h"
@@ -18,7 +18,7 @@ bool savePicture(const QImage& image, const QString& path)
     return image.save(path, "JPG", 90);
 }
 
-bool writeButtonSet(const QString& folder)
+bool writeButtonSet(const QString& folder, const artwork::ButtonLook& look)
 {
     QDir().mkpath(folder);
     struct Button {
@@ -31,7 +31,7 @@ bool writeButtonSet(const QString& folder)
     bool ok = true;
     for (const auto& b : buttons)
         for (const bool down : {false, true})
-            ok &= artwork::writeGif(artwork::skinButton(b.glyph, down),
+            ok &= artwork::writeGif(artwork::skinButton(b.glyph, down, look),
                                     folder + "/" + b.name + (down ? "-dn.gif" : "-up.gif"));
     return ok;
 }
@@ -71,7 +71,8 @@ int main(int argc, char* argv[])
     ok &= savePicture(artwork::wallpaper(), program + "/files/vis.jpg");
     ok &= savePicture(artwork::noCover(), program + "/files/case.jpg");
     ok &= savePicture(artwork::idle(), program + "/files/brisela2.jpg");
-    ok &= writeButtonSet(program + "/skins/black-vista");
+    for (const auto& set : artwork::shippedButtonSets())
+        ok &= writeButtonSet(program + "/skins/" + set.name, set.look);
     for (const auto& album : samples::sampleAlbums()) {
         const QString folder = program + "/Music/" + album.folderName();
         ok &= savePicture(artwork::albumCover(album.title, album.artist, album.coverHue), folder + "/aa-cover.jpg");

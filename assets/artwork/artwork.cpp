@@ -227,26 +227,43 @@ QImage albumCover(const QString& title, const QString& artist, int hue, int size
     return image;
 }
 
-QImage skinButton(Glyph glyph, bool down, int width, int height)
+const std::vector<ButtonSetLook>& shippedButtonSets()
+{
+    static const std::vector<ButtonSetLook> sets{
+        {"default", {QColor(10, 26, 48), QColor(96, 160, 220), QColor(22, 72, 140), QColor(150, 205, 250),
+                     QColor(40, 110, 190), QColor(150, 190, 230), QColor(220, 240, 255), Qt::white, 10}},
+        {"warm", {QColor(30, 8, 6), QColor(224, 110, 70), QColor(130, 28, 16), QColor(255, 170, 90),
+                  QColor(190, 60, 20), QColor(240, 150, 120), QColor(255, 220, 170), Qt::white, 10}},
+        {"black-vista", {QColor(8, 8, 10), QColor(78, 82, 92), QColor(16, 17, 21), QColor(90, 170, 215),
+                         QColor(20, 70, 110), QColor(110, 115, 125), QColor(150, 215, 245), Qt::white, 10}},
+        {"grey-face", {QColor(60, 60, 62), QColor(232, 232, 230), QColor(170, 170, 168), QColor(250, 250, 248),
+                       QColor(200, 204, 210), QColor(120, 120, 120), QColor(255, 255, 255), QColor(40, 40, 44), 14}},
+        {"metal-bar", {QColor(40, 42, 46), QColor(210, 214, 220), QColor(110, 116, 124), QColor(236, 238, 242),
+                       QColor(150, 158, 168), QColor(70, 74, 80), QColor(30, 30, 34), QColor(24, 26, 30), 2}},
+        {"base-line", {QColor(12, 105, 172), QColor(12, 105, 172), QColor(12, 105, 172), QColor(40, 140, 205),
+                       QColor(20, 118, 186), QColor(12, 105, 172), QColor(230, 245, 255), Qt::white, 0}},
+    };
+    return sets;
+}
+
+QImage skinButton(Glyph glyph, bool down, const ButtonLook& look, int width, int height)
 {
     QImage image = canvas(width, height);
     QPainter p(&image);
     antialiased(p);
-    image.fill(QColor(8, 8, 10));
+    image.fill(look.background);
     const QRectF face(3, 3, width - 6, height - 6);
-    QLinearGradient gloss = verticalGradient(height, down ? QColor(90, 170, 215) : QColor(78, 82, 92),
-                                             down ? QColor(20, 70, 110) : QColor(16, 17, 21));
-    p.setPen(QPen(down ? QColor(150, 215, 245) : QColor(110, 115, 125), 1.5));
-    p.setBrush(gloss);
-    p.drawRoundedRect(face, 10, 10);
+    p.setPen(QPen(down ? look.downEdge : look.edge, 1.5));
+    p.setBrush(verticalGradient(height, down ? look.downTop : look.faceTop, down ? look.downBottom : look.faceBottom));
+    p.drawRoundedRect(face, look.cornerRadius, look.cornerRadius);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, down ? 55 : 35));
-    p.drawRoundedRect(QRectF(6, 5, width - 12, height * 0.42), 8, 8);
+    p.drawRoundedRect(QRectF(6, 5, width - 12, height * 0.42), look.cornerRadius * 0.8, look.cornerRadius * 0.8);
 
     const QPointF c(width / 2.0, height / 2.0);
     const qreal u = height * 0.2;
-    p.setBrush(Qt::white);
-    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(look.glyph);
+    p.setPen(QPen(look.glyph, 1));
     switch (glyph) {
     case Glyph::Left:
     case Glyph::Right: {
@@ -257,11 +274,11 @@ QImage skinButton(Glyph glyph, bool down, int width, int height)
     }
     case Glyph::Mode: {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(look.glyph, 3, Qt::SolidLine, Qt::RoundCap));
         // Two crossing arrows: shuffle.
         p.drawLine(c + QPointF(-u * 1.5, -u * 0.8), c + QPointF(u * 1.3, u * 0.8));
         p.drawLine(c + QPointF(-u * 1.5, u * 0.8), c + QPointF(u * 1.3, -u * 0.8));
-        p.setBrush(Qt::white);
+        p.setBrush(look.glyph);
         p.setPen(Qt::NoPen);
         for (const qreal sy : {-1.0, 1.0})
             p.drawPolygon(QPolygonF{c + QPointF(u * 1.7, sy * u * 0.8), c + QPointF(u * 0.9, sy * u * 0.25),
@@ -278,7 +295,7 @@ QImage skinButton(Glyph glyph, bool down, int width, int height)
             p.restore();
         }
         p.drawEllipse(c, u * 1.0, u * 1.0);
-        p.setBrush(down ? QColor(40, 110, 160) : QColor(40, 42, 48));
+        p.setBrush(down ? look.downBottom : look.faceBottom);
         p.drawEllipse(c, u * 0.42, u * 0.42);
         break;
     }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <vector>
 
 namespace artwork {
 
@@ -22,8 +23,26 @@ QImage playerPanel(int width = 274, int height = 62);
 QImage albumCover(const QString& title, const QString& artist, int hue, int size = 500);
 
 enum class Glyph { Mode, Options, Left, Right, Help };
-// A button of the default button set, at rest or under the pointer.
-QImage skinButton(Glyph glyph, bool down, int width = 80, int height = 60);
+
+// The look of a button set: the colours of its buttons at rest and under the pointer.
+struct ButtonLook {
+    QColor background;          // around the button's face
+    QColor faceTop, faceBottom; // the face at rest, top to bottom
+    QColor downTop, downBottom; // the face under the pointer
+    QColor edge, downEdge;
+    QColor glyph;               // the button's symbol
+    qreal cornerRadius;         // 0 gives square corners
+};
+
+// The looks of the button sets the program ships, by set folder name.
+struct ButtonSetLook {
+    const char* name;
+    ButtonLook look;
+};
+const std::vector<ButtonSetLook>& shippedButtonSets();
+
+// A button of a set, at rest or under the pointer.
+QImage skinButton(Glyph glyph, bool down, const ButtonLook& look, int width = 80, int height = 60);
 
 // The two pictures of the album creation screen's choice: make a new album from tracks, or
 // catalogue an album folder already on disk. Each carries its caption.

@@ -24,7 +24,18 @@ constexpr std::array<KnownResolution, 6> knownResolutions{{
     {1280, 1024, 2500, 180},
 }};
 
+std::function<void(const Fit&)>& fitShower()
+{
+    static std::function<void(const Fit&)> show;
+    return show;
+}
+
 } // namespace
+
+void showFitsWith(std::function<void(const Fit&)> show)
+{
+    fitShower() = std::move(show);
+}
 
 int coverAreaWidth(int screenWidthTwips)
 {
@@ -57,6 +68,8 @@ std::optional<autothumb::Fit> autothumbsize()
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
         return std::nullopt;
     }
+    if (const auto& show = autothumb::fitShower())
+        show(*fit);
     dialogs::msgbox(QStringLiteral("Brisela thinks your screen resolution is: %1x%2 and has attempted to "
                                    "auto-adjust the cover art size.  You can change this at any time via the "
                                    "Settings screen.")

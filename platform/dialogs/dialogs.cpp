@@ -6,7 +6,7 @@ namespace dialogs {
 namespace {
 
 // Before a program installs its boxes nothing can be shown: the text goes to the log and the
-// box counts as dismissed, so no caller takes silence for a yes.
+// box counts as dismissed (a picker as cancelled), so no caller takes silence for a yes.
 class UnshownDialogs : public Dialogs {
 public:
     int msgbox(const QString& text, int buttons, const QString& title) override
@@ -28,9 +28,24 @@ public:
         qWarning().noquote() << "Unshown input box" << title << ":" << prompt;
         return {};
     }
-    QString browseforfolder(const QString& title) override
+    std::optional<uint32_t> colour(uint32_t) override
     {
-        qWarning().noquote() << "Unshown folder picker:" << title;
+        qWarning().noquote() << "Unshown colour dialog";
+        return std::nullopt;
+    }
+    std::optional<FontChoice> font(const FontChoice&) override
+    {
+        qWarning().noquote() << "Unshown font dialog";
+        return std::nullopt;
+    }
+    QString folder(const QString& title, const QString&) override
+    {
+        qWarning().noquote() << "Unshown folder picker" << title;
+        return {};
+    }
+    QString openFile(const QString& title, const QString&, const QString&) override
+    {
+        qWarning().noquote() << "Unshown file picker" << title;
         return {};
     }
 };

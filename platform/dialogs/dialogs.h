@@ -1,8 +1,11 @@
 #pragma once
-// Message boxes, input boxes and pickers. Every screen asks through this one service, so
-// tests can replace it with one that records what was asked and answers from a script.
+// Message boxes, input boxes and the pickers for colours, fonts, folders and files. Every
+// screen asks through this one service, so tests can replace it with one that records what
+// was asked and answers from a script.
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 namespace dialogs {
 
@@ -25,6 +28,14 @@ enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 
 
 inline const QString defaultTitle = QStringLiteral("Brisela");
 
+// A font as the settings keep it: name, size in points, bold or not.
+struct FontChoice {
+    QString name;
+    double size = 0;
+    bool bold = false;
+    bool operator==(const FontChoice&) const = default;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -32,9 +43,14 @@ public:
     virtual int msgbox(const QString& text, int buttons, const QString& title) = 0;
     // Asks for a line of text; the empty text when cancelled.
     virtual QString inputbox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
-    // Lets the user pick a folder of the file system; its path without a trailing separator, or
-    // the empty text when cancelled.
-    virtual QString browseforfolder(const QString& title) = 0;
+    // A colour number (red in the low byte) chosen starting from `initial`; nullopt when cancelled.
+    virtual std::optional<uint32_t> colour(uint32_t initial) = 0;
+    // A font chosen starting from `initial`; nullopt when cancelled.
+    virtual std::optional<FontChoice> font(const FontChoice& initial) = 0;
+    // A folder's path without a trailing separator; the empty text when cancelled.
+    virtual QString folder(const QString& title, const QString& startFolder) = 0;
+    // An existing file's path; the empty text when cancelled. `filter` as "Pictures (*.jpg *.bmp)".
+    virtual QString openFile(const QString& title, const QString& startFolder, const QString& filter) = 0;
 };
 
 // The service in use: the one installed last; before any, boxes go to the log unshown.
@@ -52,9 +68,24 @@ inline QString inputbox(const QString& prompt, const QString& title = defaultTit
     return current().inputbox(prompt, title, defaultText);
 }
 
-inline QString browseforfolder(const QString& title)
+inline std::optional<uint32_t> colour(uint32_t initial)
 {
-    return current().browseforfolder(title);
+    return current().colour(initial);
+}
+
+inline std::optional<FontChoice> font(const FontChoice& initial)
+{
+    return current().font(initial);
+}
+
+inline QString folder(const QString& title, const QString& startFolder)
+{
+    return current().folder(title, startFolder);
+}
+
+inline QString openFile(const QString& title, const QString& startFolder, const QString& filter)
+{
+    return current().openFile(title, startFolder, filter);
 }
 
 } // namespace dialogs

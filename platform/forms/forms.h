@@ -4,7 +4,6 @@
 // deletes it once control is back in the event loop, so an unload from inside a
 // nested event loop never pulls the screen out from under a running handler.
 
-#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -34,21 +33,27 @@ std::vector<Form*> loadedForms();
 // Unloads every loaded screen except `except` (the screen whose own unload is running).
 void unloadall(Form* except = nullptr);
 
-// The global instance of screen T: the one loaded, or one created (not shown) on first use and
-// again after an unload.
+// The global instance of screen T: the loaded one, however it was made, or a new one (not
+// shown) on first use and again after an unload.
 template <typename T>
 T& instance()
 {
-    static QPointer<T> form;
-    if (!form || form->isUnloaded()) {
-        form = nullptr;
-        for (Form* loaded : loadedForms())
-            if (auto* same = dynamic_cast<T*>(loaded); same && !form)
-                form = same;
-        if (!form)
-            form = new T;
-    }
-    return *form;
+    for (Form* f : loadedForms())
+        if (auto* loaded = dynamic_cast<T*>(f))
+            return *loaded;
+    return *new T;
+}
+
+// Loads screen T when it is not loaded and shows it modeless, in front; a loaded one is shown
+// as it is, without loading it again.
+template <typename T>
+T& showModeless()
+{
+    T& form = instance<T>();
+    form.show();
+    form.raise();
+    form.activateWindow();
+    return form;
 }
 
 // True when screen T's global instance exists and is not unloaded; never creates it.

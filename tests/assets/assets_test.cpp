@@ -34,7 +34,7 @@ TEST(GifWriter, WritesAGifThatReadsBackWithItsColours)
 
 TEST(GifWriter, UnwritablePathFails)
 {
-    EXPECT_FALSE(artwork::writeGif(artwork::skinButton(artwork::Glyph::Help, false), "/nonexistent/dir/x.gif"));
+    EXPECT_FALSE(artwork::writeGif(artwork::skinButton(artwork::Glyph::Help, false, artwork::shippedButtonSets().front().look), "/nonexistent/dir/x.gif"));
 }
 
 TEST(SampleMusic, TracksAreTaggedMp3FilesOfAFewSeconds)
@@ -58,7 +58,8 @@ TEST(Artwork, PicturesHaveTheirSizes)
 {
     EXPECT_EQ(artwork::welcome().size(), QSize(705, 547));
     EXPECT_EQ(artwork::noCover(300).size(), QSize(300, 300));
-    EXPECT_EQ(artwork::skinButton(artwork::Glyph::Mode, true).size(), QSize(80, 60));
+    EXPECT_EQ(artwork::skinButton(artwork::Glyph::Mode, true, artwork::shippedButtonSets().front().look).size(),
+              QSize(80, 60));
     artwork::welcome().save(testOutputFolder() + "/welcome.png");
 }
 

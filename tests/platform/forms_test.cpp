@@ -46,16 +46,15 @@ TEST(Forms, InstanceIsCreatedOnFirstUseAndAfreshAfterUnload)
     processDeletes();
 }
 
-TEST(Forms, InstanceIsTheScreenAlreadyLoadedWhoeverMadeIt)
+TEST(Forms, AFormMadeDirectlyIsTheInstanceOtherScreensReach)
 {
-    // The program makes its main screen through instance(); a test may make it itself, and the
-    // other screens must still reach that one and not make a second.
     auto made = std::make_unique<FormA>();
     EXPECT_EQ(&forms::instance<FormA>(), made.get());
-    made.reset();
-    QPointer<FormA> fresh(&forms::instance<FormA>());
-    EXPECT_FALSE(fresh.isNull());
-    fresh->unload();
+    made.reset(); // deleted without an unload: forgotten all the same
+    EXPECT_FALSE(forms::isLoaded<FormA>());
+    FormA& fresh = forms::instance<FormA>();
+    EXPECT_TRUE(forms::isLoaded<FormA>());
+    fresh.unload();
     processDeletes();
 }
 

@@ -39,14 +39,46 @@ QString ScriptedDialogs::inputbox(const QString& prompt, const QString& title, c
     return answer;
 }
 
-QString ScriptedDialogs::browseforfolder(const QString& title)
+namespace {
+
+template <typename T>
+T next(std::deque<T>& queue)
 {
-    shown.push_back({QStringLiteral("browseforfolder"), title, QString(), 0});
-    if (folders.empty())
-        return {};
-    const QString answer = folders.front();
-    folders.pop_front();
+    if (queue.empty())
+        return T();
+    T answer = queue.front();
+    queue.pop_front();
     return answer;
+}
+
+} // namespace
+
+std::optional<uint32_t> ScriptedDialogs::colour(uint32_t initial)
+{
+    shown.push_back({QStringLiteral("colour"), QString(), QString(), 0});
+    startedFrom << QString::number(initial);
+    return next(colours);
+}
+
+std::optional<dialogs::FontChoice> ScriptedDialogs::font(const dialogs::FontChoice& initial)
+{
+    shown.push_back({QStringLiteral("font"), QString(), QString(), 0});
+    startedFrom << QStringLiteral("%1 %2%3").arg(initial.name).arg(initial.size).arg(initial.bold ? " bold" : "");
+    return next(fonts);
+}
+
+QString ScriptedDialogs::folder(const QString& title, const QString& startFolder)
+{
+    shown.push_back({QStringLiteral("folder"), QString(), title, 0});
+    startedFrom << startFolder;
+    return next(folders);
+}
+
+QString ScriptedDialogs::openFile(const QString& title, const QString& startFolder, const QString& filter)
+{
+    shown.push_back({QStringLiteral("openFile"), filter, title, 0});
+    startedFrom << startFolder;
+    return next(files);
 }
 
 QStringList ScriptedDialogs::texts() const

@@ -12,7 +12,7 @@
 class ScriptedDialogs : public dialogs::Dialogs {
 public:
     struct Shown {
-        QString kind; // "msgbox", "inputbox" or "browseforfolder"
+        QString kind; // "msgbox", "inputbox", "colour", "font", "folder" or "openFile"
         QString text;
         QString title;
         int buttons = 0;
@@ -20,14 +20,22 @@ public:
 
     int msgbox(const QString& text, int buttons, const QString& title) override;
     QString inputbox(const QString& prompt, const QString& title, const QString& defaultText) override;
-    QString browseforfolder(const QString& title) override;
+    std::optional<uint32_t> colour(uint32_t initial) override;
+    std::optional<dialogs::FontChoice> font(const dialogs::FontChoice& initial) override;
+    QString folder(const QString& title, const QString& startFolder) override;
+    QString openFile(const QString& title, const QString& startFolder, const QString& filter) override;
 
-    // Queued answers; without one a message box answers its first button and an input box its default.
+    // Queued answers; without one a message box answers its first button, an input box its
+    // default and a picker is cancelled (nullopt or the empty text cancels as well).
     std::deque<int> answers;
     std::deque<QString> inputs;
-    // Folders the picker answers, in turn; without one it is cancelled.
+    std::deque<std::optional<uint32_t>> colours;
+    std::deque<std::optional<dialogs::FontChoice>> fonts;
     std::deque<QString> folders;
+    std::deque<QString> files;
     std::vector<Shown> shown;
+    // What each picker started from: the colour number, the font's name, the start folder.
+    QStringList startedFrom;
 
     QStringList texts() const;
 };

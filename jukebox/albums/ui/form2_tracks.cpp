@@ -46,7 +46,7 @@ void Form2::addFolderTracks(const QString& folder)
 
 void Form2::Command4_Click()
 {
-    const QString folder = dialogs::browseforfolder(folderPickerTitle);
+    const QString folder = dialogs::folder(folderPickerTitle, QString());
     if (!folder.isEmpty())
         addFolderTracks(folder);
 }
@@ -54,7 +54,7 @@ void Form2::Command4_Click()
 void Form2::Command5_Click()
 {
     List1->clear();
-    const QString folder = dialogs::browseforfolder(folderPickerTitle);
+    const QString folder = dialogs::folder(folderPickerTitle, QString());
     if (!folder.isEmpty()) {
         Label1->setText(folder);
         addFolderTracks(folder);

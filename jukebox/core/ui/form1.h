@@ -253,6 +253,12 @@ public:
     void mnuorg_Click();
     void wireAlbumCreation();
 
+    // ---- settings screen, button sets and help (jukebox/settings/ui/form1_settings.cpp) ----
+    void mnuopt_Click();
+    void Image12_Click(); // the help button (form1_navigation.cpp)
+    // Loads the button set named in Text4 onto the button bar; skinfolder names its folder.
+    void loadButtonSet();
+
 protected:
     void Form_Unload() override;
     void closeEvent(QCloseEvent* event) override;
@@ -268,6 +274,7 @@ private:
     void createGridSlotZero();
     void createMenus();
     void disableItemsNotBuilt();
+    void wireSettings(); // the settings screen's ways in (form1_settings.cpp)
     // Lays the screen out from the screen size; the version check falls between its two halves.
     void layoutCoverArea(int screenWidth, int screenHeight);
     void layoutRest(int screenHeight);
@@ -275,7 +282,6 @@ private:
     // The grid build's steps: settings and look, then slot 0, then the other slots.
     void applyDisplaySettings();
     void loadWallpaper(forms::Image* target, const settingkeys::Key& key, bool clearOnNoPicture);
-    void loadButtonSet();
     void choosePlayerInterface();
     void setUpSlotZero(bool showGenres, int inset);
     void createSlot(int i);

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 using forms::child;
+using forms::item;
 using forms::setTwips;
 
 namespace {
@@ -29,13 +30,6 @@ QMenu* menu(QWidget* parent, const char* name, const QString& caption)
     return m;
 }
 
-QAction* item(QMenu* m, const char* name, const QString& caption)
-{
-    QAction* a = m->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
-
 } // namespace
 
 Form1::Form1()
@@ -47,6 +41,7 @@ Form1::Form1()
     createDesign();
     setUpPlayer();
     wireLists(); // genres, playlists, track listing
+    wireSettings();
 }
 
 void Form1::createDesign()
@@ -286,7 +281,7 @@ void Form1::disableItemsNotBuilt()
         mnuplsh, mnuart, mnuexplore, mnushuff,
         mnuaddsongs, mnurename, mnumaindel,
         mnunormal, mnurandom, mnujuke, mnufaves, mnucoll,
-        mnufind, mnurip, mnuopt,
+        mnufind, mnurip,
         mnutop, playdel, mnurtr,
     };
     for (QAction* action : notBuilt)

@@ -4,6 +4,7 @@
 
 #include "jukebox/core/module1.h"
 #include "jukebox/core/relative_path.h"
+#include "jukebox/settings/button_sets.h"
 #include "platform/convert/convert.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/forms/resume_next.h"
@@ -11,6 +12,7 @@
 #include "platform/shell/shell.h"
 
 #include <QFont>
+#include <array>
 
 using forms::resumeNext;
 using forms::setTwips;
@@ -154,7 +156,6 @@ void Form1::applyDisplaySettings()
     shufflejukeboxlist = truth(keys::ShuffleJukeboxList, false);
     VarFav = setting(keys::FavouriteCount);
 
-    Module1::skinfolder = shell::programFolder() + QStringLiteral("/skins/") + Text4 + QLatin1Char('/');
     resumeNext("button set", [&] { loadButtonSet(); });
     resumeNext("player interface", [&] { choosePlayerInterface(); });
     Module1::nested = truth(keys::Nested, false);
@@ -179,13 +180,17 @@ void Form1::loadWallpaper(forms::Image* target, const settingkeys::Key& key, boo
 
 void Form1::loadButtonSet()
 {
-    const std::pair<const char*, forms::Image*> pictures[] = {
-        {"mode-up.gif", Image7},    {"mode-dn.gif", Image8},  {"options-up.gif", Image9}, {"options-dn.gif", Image10},
-        {"left-up.gif", Image5},    {"left-dn.gif", Image6},  {"right-up.gif", Image3},   {"right-dn.gif", Image4},
-        {"q-up.gif", Image11},      {"q-dn.gif", Image12},
-    };
-    for (const auto& [file, image] : pictures)
-        image->loadPicture(Module1::skinfolder + QString::fromLatin1(file)); // a missing one keeps its picture
+    Module1::skinfolder = shell::programFolder() + QStringLiteral("/skins/") + Text4 + QLatin1Char('/');
+    // Set and file names in any letter case; a set that is missing (or whose name would lead
+    // out of the skins folder) keeps the pictures shown.
+    const auto folder = buttonsets::folderOf(shell::programFolder(), Text4);
+    if (!folder)
+        return;
+    // The pictures in the order of buttonsets::pictureFiles.
+    const std::array<forms::Image*, 10> pictures{Image7, Image8, Image9, Image10, Image5,
+                                                 Image6, Image3, Image4, Image11, Image12};
+    for (size_t i = 0; i < pictures.size(); ++i) // a missing or unreadable one keeps its picture
+        pictures[i]->loadPicture(buttonsets::pictureIn(*folder, QString::fromLatin1(buttonsets::pictureFiles[i])));
 }
 
 void Form1::choosePlayerInterface()

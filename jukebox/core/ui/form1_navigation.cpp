@@ -2,6 +2,7 @@
 // bar's skinned buttons and their hover pictures, and the Options menu on a right-click.
 #include "jukebox/core/ui/form1.h"
 
+#include "jukebox/albums/ui/help.h"
 #include "jukebox/core/cover_paging.h"
 #include "platform/convert/pointer_codes.h"
 #include "platform/forms/resume_next.h"
@@ -76,6 +77,7 @@ void Form1::wireNavigation()
     connect(Image6, &forms::Label::clicked, this, &Form1::Image6_Click);
     connect(Image8, &forms::Label::clicked, this, [this] { mnuMode->popup(QCursor::pos()); });
     connect(Image10, &forms::Label::clicked, this, [this] { mnuoptions->popup(QCursor::pos()); });
+    connect(Image12, &forms::Label::clicked, this, &Form1::Image12_Click);
     connect(Image13, &forms::Label::mouseDown, this, [this](int button, int, int, int) {
         if (button == forms::RightButton && !collectionmode)
             mnuoptions->popup(QCursor::pos());
@@ -93,6 +95,11 @@ void Form1::wireNavigation()
     for (QWidget* w : findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
+}
+
+void Form1::Image12_Click()
+{
+    forms::showModeless<Help>();
 }
 
 void Form1::buttonsToRest()

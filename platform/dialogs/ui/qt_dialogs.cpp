@@ -1,8 +1,10 @@
 #include "platform/dialogs/ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,11 +74,38 @@ QString QtDialogs::inputbox(const QString& prompt, const QString& title, const Q
     return ok ? text : QString();
 }
 
-QString QtDialogs::browseforfolder(const QString& title)
+std::optional<uint32_t> QtDialogs::colour(uint32_t initial)
 {
-    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, QString(),
+    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+    const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return uint32_t(chosen.red()) | uint32_t(chosen.green()) << 8 | uint32_t(chosen.blue()) << 16;
+}
+
+std::optional<FontChoice> QtDialogs::font(const FontChoice& initial)
+{
+    QFont start(initial.name);
+    if (initial.size > 0)
+        start.setPointSizeF(initial.size);
+    start.setBold(initial.bold);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    if (!ok)
+        return std::nullopt;
+    return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold()};
+}
+
+QString QtDialogs::folder(const QString& title, const QString& startFolder)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder,
                                                              QFileDialog::ShowDirsOnly);
-    return folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+    return chosen.isEmpty() ? QString() : QDir::cleanPath(chosen);
+}
+
+QString QtDialogs::openFile(const QString& title, const QString& startFolder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startFolder, filter);
 }
 
 } // namespace dialogs

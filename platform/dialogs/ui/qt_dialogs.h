@@ -9,7 +9,10 @@ class QtDialogs : public Dialogs {
 public:
     int msgbox(const QString& text, int buttons, const QString& title) override;
     QString inputbox(const QString& prompt, const QString& title, const QString& defaultText) override;
-    QString browseforfolder(const QString& title) override;
+    std::optional<uint32_t> colour(uint32_t initial) override;
+    std::optional<FontChoice> font(const FontChoice& initial) override;
+    QString folder(const QString& title, const QString& startFolder) override;
+    QString openFile(const QString& title, const QString& startFolder, const QString& filter) override;
 };
 
 } // namespace dialogs

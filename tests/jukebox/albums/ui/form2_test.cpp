@@ -113,8 +113,8 @@ TEST_F(Form2Test, ANestedAlbumTakesTheTracksOfAPickedFolder)
     shelf.env.dialogs.folders = {shelf.env.root() + "/Downloads/CD rip"};
     click(screen.Command4);
     ASSERT_EQ(shelf.env.dialogs.shown.size(), 1u);
-    EXPECT_EQ(shelf.env.dialogs.shown[0].kind, "browseforfolder");
-    EXPECT_EQ(shelf.env.dialogs.shown[0].text, "Locate the folder that contains the mp3/wma files you want");
+    EXPECT_EQ(shelf.env.dialogs.shown[0].kind, "folder");
+    EXPECT_EQ(shelf.env.dialogs.shown[0].title, "Locate the folder that contains the mp3/wma files you want");
     const QString from = shelf.env.root() + "/Downloads/CD rip/";
     EXPECT_EQ(rows(screen.List1), (QStringList{from + "a.mp3", from + "B.MP3", from + "ä b.flac"}));
 

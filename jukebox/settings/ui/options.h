@@ -1,0 +1,118 @@
+#pragma once
+// The settings screen: the stored display, playback and program settings shown for change,
+// stored by "Okay" and dropped by "Cancel". It also hosts the genre list editor, the button
+// sets and, as their panels and items are added, the library scan, the appearance choices
+// and the display layout settings. One class over several files by concern: design,
+// opening, "Okay" and "Cancel", the items that act at once, button sets, genre editor.
+
+#include "platform/forms/controls.h"
+#include "platform/forms/forms.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <vector>
+
+class Form1;
+namespace optionssettings {
+struct Shown;
+}
+
+class Options : public forms::Form {
+    Q_OBJECT
+public:
+    // Loading the screen fills every control from the settings; it is not shown yet.
+    Options();
+
+    // ---- design controls (twips geometry through forms::setTwips) ----
+    QMenuBar* menuBar;
+    QWidget* body;              // everything below the menu bar
+    QLineEdit* Text1;           // cover size, twips
+    QLineEdit* Text2;           // cover gap, twips
+    QFrame* Picture1;           // preview area; its back colour shows where there is no wallpaper
+    forms::Image* Image2;       // wallpaper preview, stretched over the preview area
+    forms::Image* Image1;       // sample cover
+    forms::Label* Label1;       // "Click here to change back image"
+    forms::Label* Label4;       // "[Set No image]"
+    QLineEdit* Text4;           // wallpaper path, or "No Picture"
+    QFrame* Picture4;           // panel colour sample
+    forms::Label* Label2;       // "Click here to change colour"
+    forms::Label* Label10;      // "[Reset to Defaults]"
+    forms::Label* Label3;       // text sample: the text colour and the caption font
+    QPushButton* Command1;      // "Okay"
+    QPushButton* Command2;      // "Cancel"
+    QPushButton* Command5;      // "Scan disk"
+    QFrame* Picture2;           // scan panel, hidden until "Scan disk"
+    QComboBox* Combo1;          // music folder, with the recent folders as its list
+    QFrame* Picture5;           // genre editor, hidden until "Edit Genres"
+    QPlainTextEdit* txtText6;
+    QPushButton* cmdCommand4;   // genre editor "Save"
+    QPushButton* Command4;      // genre editor "Cancel"
+
+    // ---- menus ----
+    QMenu* mnuoptions;          // "Options"
+    QAction *mnunest, *mnuautoplay, *mnscroll, *mnuedge, *muplarnd, *mnulock, *mnuasj, *mnuap, *mnuKB, *mnunf;
+    QMenu* mnudisplay;          // "Display"
+    QAction *mnuwinmed, *mnutextsize, *mnubounce, *mnuframe;
+    QMenu* mnugenres;           // "Display" > "Genres"
+    QAction *mnusg, *mnglc, *mnugfc, *mnuwgl;
+    QMenu* mnutheme;            // "Theme"
+    QMenu* mnubuttons;          // "Theme" > "Buttons", in the order of buttonsets::menuSets
+    std::vector<QAction*> buttonSetItems;
+    QAction* mnubutuser;        // "User Installed"
+    QMenu* mnuhelp;             // "Help"
+    QAction *mnuopenhelp, *mnuabout;
+
+    // The layout of the scan started in this opening ("True" nested, "False" flat); empty
+    // when none was.
+    QString scannested;
+
+    // ---- opening, "Okay", "Cancel" ----
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void saver();
+
+    // ---- items that act at once ----
+    void mnulock_Click();
+    void muplarnd_Click();
+    void mnuKB_Click();
+    void mnunf_Click();
+    void mnuopenhelp_Click();
+    void mnuabout_Click();
+
+    // ---- button sets ----
+    // Loads the set named in the main screen's Text4 onto its button bar.
+    void buttons();
+    // An item of "Buttons": its set goes into the main screen's Text4 and is loaded at once.
+    void buttonSetItem_Click(size_t index);
+
+    // ---- genre editor ----
+    void mnuedge_Click();
+    void cmdCommand4_Click();
+    void Command4_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createDesign();
+    void createControls();
+    void createMenus();
+    void createGenreEditor();
+    void wire();
+    void disableItemsNotBuilt();
+    void showSettings(const optionssettings::Shown& s);
+    void fillRecentFolders(const QString& musicFolder);
+    void applyToMainScreen(Form1& main);
+    // The main screen the settings apply to.
+    static Form1& mainScreen();
+    // Tells the user that a settings write failed (the file keeps its old content).
+    static void tellNotSaved(const QString& what, const QString& path);
+};

@@ -1,0 +1,98 @@
+// Leaving the settings screen: "Okay" stores the settings, the recent folders and applies them
+// to the main screen; "Cancel" stores nothing.
+#include "jukebox/settings/ui/options.h"
+
+#include "jukebox/core/module1.h"
+#include "jukebox/core/relative_path.h"
+#include "jukebox/core/ui/form1.h"
+#include "jukebox/settings/options_settings.h"
+#include "jukebox/settings/recent_folders.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/shell/shell.h"
+
+Form1& Options::mainScreen()
+{
+    return forms::instance<Form1>();
+}
+
+void Options::tellNotSaved(const QString& what, const QString& path)
+{
+    dialogs::msgbox(QStringLiteral("%1 could not be saved: %2 could not be written. The file keeps what it held before.")
+                        .arg(what, path));
+}
+
+void Options::Command1_Click()
+{
+    Text1->setText(optionssettings::withMinimumCoverSize(Text1->text()));
+    saver();
+    QStringList listed;
+    for (int i = 0; i < Combo1->count(); ++i)
+        listed << Combo1->itemText(i);
+    if (!recentfolders::write(recentfolders::filePath(), Combo1->currentText(), listed))
+        tellNotSaved(QStringLiteral("The list of recent music folders"), recentfolders::filePath());
+    hide();
+    Form1& screen = mainScreen();
+    applyToMainScreen(screen);
+    unload();
+    screen.updategenres();
+    screen.populate();
+    screen.unloader();
+    screen.Slider1->hide();
+    screen.Slider1->show();
+}
+
+void Options::Command2_Click()
+{
+    unload();
+}
+
+void Options::saver()
+{
+    const Form1& screen = mainScreen();
+    optionssettings::Saved v;
+    v.thumbnailSize = Text1->text();
+    v.thumbnailGap = Text2->text();
+    v.backgroundColour = forms::backColor(Picture4);
+    v.textColour = forms::foreColor(Label3);
+    v.bounceOnMouseover = mnubounce->isChecked();
+    v.autoplayOnClick = mnuautoplay->isChecked();
+    v.scrollCoversZA = mnscroll->isChecked();
+    v.lockJukeboxList = mnulock->isChecked();
+    v.fontName = Label3->font().family();
+    v.fontSize = Label3->font().pointSizeF();
+    v.fontBold = Label3->font().bold();
+    v.wallpaper = Text4->text();
+    v.listFontSize = screen.Text3;
+    v.buttonset = screen.Text4;
+    v.startInShuffleMode = mnuap->isChecked();
+    v.shuffleJukeboxList = mnuasj->isChecked();
+    v.useWMPlayer = mnuwinmed->isChecked();
+    v.scannested = scannested;
+    v.nestedShown = mnunest->isChecked();
+    v.addRandomSongs = muplarnd->isChecked();
+    if (const auto failed = optionssettings::writeInOrder(optionssettings::saverWrites(v)))
+        tellNotSaved(QStringLiteral("The settings from \"%1\" on").arg(QString::fromLatin1(failed->key.key)),
+                     Module1::settingsPath());
+}
+
+void Options::applyToMainScreen(Form1& screen)
+{
+    const QColor panel = forms::backColor(Picture4);
+    const QColor text = forms::foreColor(Label3);
+    for (QWidget* w : std::initializer_list<QWidget*>{screen.albumframe, screen.RtFrame, screen.Picture2})
+        forms::setBackColor(w, panel);
+    if (Text4->text() != QLatin1String("No Picture"))
+        screen.Image13->loadPicture(paths::expandRelative(shell::programFolder(), Text4->text()));
+    else
+        screen.Image13->clearPicture();
+    forms::setBackColor(screen.collFrame, forms::backColor(Picture1));
+    forms::setBackColor(screen.outpic, panel);
+    forms::setForeColor(screen.Label4, text);
+    forms::setBackColor(screen.List1, panel);
+    forms::setForeColor(screen.List1, text);
+    if (mnuframe->isChecked())
+        screen.showborders();
+    else
+        screen.hideborders();
+    buttons();
+}

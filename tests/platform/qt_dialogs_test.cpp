@@ -1,0 +1,91 @@
+#include "platform/dialogs/ui/qt_dialogs.h"
+#include "tests/support/temp_environment.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Once the modal dialog is up, lets `act` work on it as a user would.
+void whenShown(std::function<void(QWidget*)> act, bool* looked)
+{
+    QTimer::singleShot(0, [act, looked] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+        *looked = true;
+        act(QApplication::activeModalWidget());
+    });
+}
+
+void press(QWidget* dialog, Qt::Key key)
+{
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
+}
+
+TEST(QtDialogs, ColourPickerAnswersTheChosenColourNumberOrNothing)
+{
+    dialogs::QtDialogs boxes;
+    bool looked = false;
+    whenShown([](QWidget* d) {
+        EXPECT_EQ(qobject_cast<QColorDialog*>(d)->currentColor(), QColor(70, 152, 191));
+        press(d, Qt::Key_Return);
+    }, &looked);
+    EXPECT_EQ(boxes.colour(12556358), 12556358u);
+    EXPECT_TRUE(looked);
+
+    whenShown([](QWidget* d) { press(d, Qt::Key_Escape); }, &looked);
+    EXPECT_EQ(boxes.colour(255), std::nullopt);
+}
+
+TEST(QtDialogs, FontPickerStartsFromTheGivenFont)
+{
+    dialogs::QtDialogs boxes;
+    bool looked = false;
+    whenShown([](QWidget* d) {
+        const QFont shown = qobject_cast<QFontDialog*>(d)->currentFont();
+        EXPECT_TRUE(shown.bold());
+        EXPECT_EQ(shown.pointSizeF(), 12.0);
+        press(d, Qt::Key_Return);
+    }, &looked);
+    const auto chosen = boxes.font({"DejaVu Sans", 12, true});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->size, 12.0);
+    EXPECT_TRUE(chosen->bold);
+    EXPECT_TRUE(looked);
+
+    whenShown([](QWidget* d) { press(d, Qt::Key_Escape); }, &looked);
+    EXPECT_EQ(boxes.font({"DejaVu Sans", 8, false}), std::nullopt);
+}
+
+TEST(QtDialogs, FolderAndFilePickersAnswerThePathOrTheEmptyText)
+{
+    TempEnvironment env;
+    writeFile(env.root() + "/pictures/a.jpg", "x");
+    dialogs::QtDialogs boxes;
+    bool looked = false;
+    whenShown([](QWidget* d) {
+        EXPECT_EQ(d->windowTitle(), "Locate it");
+        press(d, Qt::Key_Return);
+    }, &looked);
+    EXPECT_EQ(boxes.folder("Locate it", env.root() + "/pictures"), env.root() + "/pictures");
+    whenShown([](QWidget* d) { press(d, Qt::Key_Escape); }, &looked);
+    EXPECT_EQ(boxes.folder("Locate it", env.root()), "");
+
+    whenShown([](QWidget* d) {
+        auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(name);
+        QTest::keyClicks(name, "a.jpg");
+        QTest::keyClick(name, Qt::Key_Return);
+    }, &looked);
+    EXPECT_EQ(boxes.openFile("Picture", env.root() + "/pictures", "Pictures (*.jpg)"), env.root() + "/pictures/a.jpg");
+    whenShown([](QWidget* d) { press(d, Qt::Key_Escape); }, &looked);
+    EXPECT_EQ(boxes.openFile("Picture", env.root(), "Pictures (*.jpg)"), "");
+}
+
+} // namespace
