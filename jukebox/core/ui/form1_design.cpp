@@ -52,6 +52,7 @@ Form1::Form1()
     setMouseTracking(true);
     createDesign();
     setUpPlayer();
+    setUpModes(); // the track list, the queue and the mode switches
 }
 
 void Form1::createDesign()
@@ -99,10 +100,10 @@ void Form1::createPanels()
     Label9 = child<forms::Label>(RtFrame, "Label9");
     Label9->setWordWrap(true);
     setTwips(Label9, 50, 4500, playerWidth - 150, 450);
-    List1 = child<QListWidget>(RtFrame, "List1");
+    List1 = child<forms::ListBox>(RtFrame, "List1");
     setTwips(List1, 0, 5045, playerWidth, 3900);
 
-    List2 = child<QListWidget>(this, "List2");
+    List2 = child<forms::ListBox>(this, "List2");
     List2->setToolTip(QStringLiteral("Jukebox playlist area"));
     List2->hide();
     Image15 = child<forms::Image>(this, "Image15");
@@ -286,11 +287,11 @@ void Form1::disableItemsNotBuilt()
 {
     // An item whose handler is not built yet is shown disabled rather than doing nothing.
     const QList<QAction*> notBuilt = {
-        mnuplsh, mnulist, mnufg->menuAction(), mnuart, mnugenre->menuAction(), mnuexplore, mnushuff,
+        mnulist, mnufg->menuAction(), mnuart, mnugenre->menuAction(), mnuexplore,
         mnuaddsongs, mnurename, mnumaindel,
-        mnunormal, mnurandom, mnujuke, mnufaves, mnugen->menuAction(), mnupl->menuAction(), mnucoll,
+        mnugen->menuAction(), mnupl->menuAction(), mnucoll,
         mnufind, mnuaddnew, mnurip, mnuopt, mnuorg, mnutop30,
-        mnuap->menuAction(), mnutop, playdel, mnufd2, mnurtr,
+        mnuap->menuAction(), mnufd2, mnurtr,
     };
     for (QAction* action : notBuilt)
         action->setEnabled(false);

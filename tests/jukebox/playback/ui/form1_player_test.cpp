@@ -137,6 +137,7 @@ TEST_F(PlayerTest, FirstModeThatIsOnDecidesWhatFollows)
 {
     const QString blue = addAlbum("Blue", threeTracks, "0");
     const QString green = addAlbum("Green", {"01 Grass.mp3"}, "0");
+    form->albumlist = QStringList{"Green"}; // Shuffle All's pick
     struct Case {
         const char* what;
         bool shuffleall, modefave, jukeboxon, collectionmode, albumshuffle;
@@ -146,7 +147,8 @@ TEST_F(PlayerTest, FirstModeThatIsOnDecidesWhatFollows)
         int queueLeft;
     };
     const std::vector<Case> cases{
-        {"shuffle all before the queue", true, false, true, false, false, "", nullptr, 0, 2},
+        // The pick lists Green; the player's jukebox test still wins and plays the queue's head.
+        {"shuffle all before the queue", true, false, true, false, false, "Blue/01 One.mp3", nullptr, 2, 2},
         {"playlist before the queue", false, true, true, false, false, "", nullptr, 0, 2},
         {"queue before collections", false, false, true, true, false, "Green/01 Grass.mp3", "Blue", 0, 1},
         {"collections before album shuffle", false, false, false, true, true, "", "Green", 0, 2},
@@ -218,6 +220,7 @@ TEST_F(PlayerTest, AlbumShufflePlaysEveryTrackOnceThenStartsOver)
 TEST_F(PlayerTest, JukeboxEndCountsTheListenersEntryRemovesItAndPlaysTheNext)
 {
     const QString blue = addAlbum("Blue", threeTracks, "0");
+    form->albumlist.clear(); // the refill's picks have tests of their own
     struct Entry {
         QString text, path;
     };
@@ -241,7 +244,7 @@ TEST_F(PlayerTest, JukeboxEndCountsTheListenersEntryRemovesItAndPlaysTheNext)
         // The head ended, so the head decides, whichever row the listener selected meanwhile.
         {"another row selected", {listeners, {"Two - Random track added by Brisela", blue + "02 Two.FLAC"}}, 1, false,
          true, "Blue/02 Two.FLAC"},
-        {"last entry, refill on", {listeners}, 0, true, true, ""},
+        {"last entry, refill on, no album to refill from", {listeners}, 0, true, true, ""},
         {"entry without a folder", {{"Odd", "01 One.mp3"}}, 0, false, false, ""},
     };
     for (const Case& c : cases) {
