@@ -4,6 +4,7 @@
 #include "jukebox/playback/random_picks.h"
 #include "jukebox/playback/track_paths.h"
 
+#include "tests/jukebox/playback/mode_flags_text.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_random.h"
 
@@ -16,29 +17,8 @@ namespace {
 using playback::JukeboxQueue;
 using playback::ModeFlags;
 
-// Flags written as eight places in this order, a letter where the flag is on: normalplay,
-// shuffleall, jukeboxon, collectionmode, collectionedit, albumshuffle, favouritesmode, modefave.
-constexpr char letters[] = "nsjceafp";
-
-ModeFlags flags(const std::string& text)
-{
-    ModeFlags f;
-    bool* const places[] = {&f.normalplay,     &f.shuffleall,   &f.jukeboxon,      &f.collectionmode,
-                            &f.collectionedit, &f.albumshuffle, &f.favouritesmode, &f.modefave};
-    for (size_t i = 0; i < 8; ++i)
-        *places[i] = text.at(i) == letters[i];
-    return f;
-}
-
-std::string text(const ModeFlags& f)
-{
-    const bool on[] = {f.normalplay,     f.shuffleall,   f.jukeboxon,      f.collectionmode,
-                       f.collectionedit, f.albumshuffle, f.favouritesmode, f.modefave};
-    std::string t;
-    for (size_t i = 0; i < 8; ++i)
-        t += on[i] ? letters[i] : '.';
-    return t;
-}
+using modetext::flags;
+using modetext::text;
 
 TEST(PlayModes, EachSwitchFromEachMode)
 {
