@@ -139,6 +139,7 @@ public:
     bool shufflejukeboxlist = false;
     bool startshuffle = false;
     CoverCache covers;
+    CoverCache wallpapers; // the wallpaper pictures, decoded once for all the grid's rebuilds
 
     // ---- play mode ----
     bool normalplay = true;
@@ -288,8 +289,9 @@ private:
     void pickRandomAlbum(bool refill);
     void queueRandomTrack();
     void setModeFlags(const playback::ModeFlags& flags);
+    // The steps every mode of the Mode menu but the jukebox takes to come in.
+    void changeMode(const playback::ModeFlags& after);
     void leaveModes(const playback::ModeFlags& before, const playback::ModeFlags& after);
-    void fitTrackList();
     void enableGrid();
     // The cover the record names for an album folder, scaled for the picture that shows it; null
     // when there is none or it cannot be read.

@@ -67,8 +67,18 @@ void Form1::leaveModes(const playback::ModeFlags& before, const playback::ModeFl
         });
 }
 
-void Form1::fitTrackList()
+void Form1::changeMode(const playback::ModeFlags& after)
 {
+    const playback::ModeFlags before = modeFlags();
+    // The saved jukebox marker must not bring the jukebox back once a mode has been chosen.
+    Text14.setText(QString());
+    setModeFlags(after);
+    leaveModes(before, after);
+    collFrame->hide();
+    outpic->hide();
+    VScroll1->hide();
+    SongList.setPattern(audioPattern);
+    enableGrid();
     forms::setHeightTwips(List1, twips(RtFrame).height() - twips(List1).top());
 }
 
@@ -83,20 +93,9 @@ void Form1::enableGrid()
 
 void Form1::mnunormal_Click()
 {
-    const playback::ModeFlags before = modeFlags();
-    const playback::ModeFlags after = playback::normalPlay(before);
-    // The saved jukebox marker must not bring the jukebox back once a mode has been chosen.
-    Text14.setText(QString());
-    setModeFlags(after);
-    leaveModes(before, after);
-    outpic->hide();
-    VScroll1->hide();
+    changeMode(playback::normalPlay(modeFlags()));
     List1->clear();
-    collFrame->hide();
-    SongList.setPattern(audioPattern);
-    enableGrid();
     Image2->loadPicture(idlePicturePath());
-    fitTrackList();
     media1.controls().stop();
     Slider1->setValue(0);
     setWindowTitle(QStringLiteral("Brisela Jukebox: %1 albums loaded.").arg(albumlist.size()));
@@ -107,17 +106,7 @@ void Form1::mnunormal_Click()
 void Form1::mnurandom_Click()
 {
     // Neither the track list nor the player is touched: the first pick replaces both.
-    const playback::ModeFlags before = modeFlags();
-    const playback::ModeFlags after = playback::shuffleAll(before);
-    Text14.setText(QString());
-    setModeFlags(after);
-    SongList.setPattern(audioPattern);
-    leaveModes(before, after);
-    collFrame->hide();
-    outpic->hide();
-    VScroll1->hide();
-    enableGrid();
-    fitTrackList();
+    changeMode(playback::shuffleAll(modeFlags()));
     randomiser();
 }
 
@@ -171,17 +160,7 @@ void Form1::mnufaves_Click()
     // The first track's caption replaces this one.
     setWindowTitle(windowTitle() + QStringLiteral(" - Random from ") + VarFav
                    + QStringLiteral(" Favourite Albums Mode"));
-    const playback::ModeFlags before = modeFlags();
-    const playback::ModeFlags after = playback::favouriteAlbums(before);
-    Text14.setText(QString());
-    setModeFlags(after);
-    SongList.setPattern(audioPattern);
-    leaveModes(before, after);
-    collFrame->hide();
-    outpic->hide();
-    VScroll1->hide();
-    enableGrid();
-    fitTrackList();
+    changeMode(playback::favouriteAlbums(modeFlags()));
     albumlist = playback::favouriteAlbums(Module1::dbpath, VarFav);
     albumlistIndex = -1;
     resumeNext("rebuild", [&] { unloader(); });

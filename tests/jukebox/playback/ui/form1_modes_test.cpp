@@ -90,6 +90,7 @@ TEST_F(ModesTest, JukeboxLayoutComesAndGoesWithoutDrift)
     const QRect frame = form->albumframe->geometry();
     const QRect frameTwips = forms::twips(form->albumframe);
     const int slotCount = form->gridSlotCount();
+    const int wallpaperDecodes = form->wallpapers.decodes();
     QRect queue, cover;
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
@@ -125,6 +126,8 @@ TEST_F(ModesTest, JukeboxLayoutComesAndGoesWithoutDrift)
         EXPECT_EQ(engine->calls.last(), "stop");
         EXPECT_EQ(form->windowTitle(), "Brisela Jukebox: 2 albums loaded.");
     }
+    // Each switch rebuilds the grid; its wallpapers were decoded once, at the start.
+    EXPECT_EQ(form->wallpapers.decodes(), wallpaperDecodes);
     // The jukebox again while it is on only ends album shuffle and playlist mode.
     chooseMode(form->mnujuke);
     tapCover("Blue");

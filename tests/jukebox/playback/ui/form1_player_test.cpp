@@ -1,5 +1,6 @@
 #include "tests/jukebox/playback/ui/playing_form_fixture.h"
 
+#include "tests/jukebox/playback/ui/queue_entries.h"
 #include "tests/support/scripted_random.h"
 
 #include <vector>
@@ -221,19 +222,16 @@ TEST_F(PlayerTest, JukeboxEndCountsTheListenersEntryRemovesItAndPlaysTheNext)
 {
     const QString blue = addAlbum("Blue", threeTracks, "0");
     form->albumlist.clear(); // the refill's picks have tests of their own
-    struct Entry {
-        QString text, path;
-    };
     struct Case {
         const char* what;
-        std::vector<Entry> queue;
+        std::vector<QueueEntry> queue;
         int selectedRow;
         bool addrandomsongs;
         bool counted;
         QString next; // file started next, or empty
     };
-    const Entry listeners{"One  -  Blue", blue.chopped(1) + "//01 One.mp3"};
-    const Entry second{"Two  -  Blue", blue + "02 Two.FLAC"};
+    const QueueEntry listeners{"One  -  Blue", blue.chopped(1) + "//01 One.mp3"};
+    const QueueEntry second{"Two  -  Blue", blue + "02 Two.FLAC"};
     const std::vector<Case> cases{
         {"listener's entry, then the next", {listeners, second}, 0, false, true, "Blue/02 Two.FLAC"},
         {"queued by the refill", {{"One - Random track added by Brisela", blue + "01 One.mp3"}, second}, 0, false, false,
@@ -253,12 +251,7 @@ TEST_F(PlayerTest, JukeboxEndCountsTheListenersEntryRemovesItAndPlaysTheNext)
         form->normalplay = false;
         form->jukeboxon = true;
         form->addrandomsongs = c.addrandomsongs;
-        form->List2->clear();
-        form->playlist.clear();
-        for (const Entry& e : c.queue) {
-            form->List2->addItem(e.text);
-            form->playlist << e.path;
-        }
+        setQueue(*form, c.queue);
         form->player();
         EXPECT_EQ(started().last(), QDir(musicFolder()).relativeFilePath(c.queue[0].path).replace("//", "/"));
         form->List2->setCurrentRow(c.selectedRow);

@@ -3,6 +3,7 @@
 // playing cover's skips and Space.
 #include "tests/jukebox/playback/ui/shown_shelf_fixture.h"
 
+#include "tests/jukebox/playback/ui/queue_entries.h"
 #include "tests/support/scripted_random.h"
 
 #include <vector>
@@ -216,13 +217,10 @@ TEST_F(QueueTest, PlayingCoverSkipsDropsOrLetsTheEntryRunOut)
     const QString g = shelf.library() + "/Green/g.mp3";
     engine->durations[a] = 60;
     engine->durations[g] = 30;
-    struct Entry {
-        QString text, path;
-    };
     struct Case {
         const char* what;
         bool locked;
-        std::vector<Entry> queue;
+        std::vector<QueueEntry> queue;
         int selectedRow;
         QStringList calls;  // asked of the engine by the tap
         int left;           // entries left in the queue
@@ -241,12 +239,7 @@ TEST_F(QueueTest, PlayingCoverSkipsDropsOrLetsTheEntryRunOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         form->locklist = c.locked;
-        form->List2->clear();
-        form->playlist.clear();
-        for (const Entry& e : c.queue) {
-            form->List2->addItem(e.text);
-            form->playlist << e.path;
-        }
+        setQueue(*form, c.queue);
         form->player();
         form->playlistpic();
         form->List2->setCurrentRow(c.selectedRow);

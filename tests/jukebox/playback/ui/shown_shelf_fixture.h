@@ -86,14 +86,7 @@ struct ShownShelf : ::testing::Test {
         drainPostedEvents();
     }
     // Every file the engine was asked to start, as "album folder/file" under the library.
-    QStringList started() const
-    {
-        QStringList files;
-        for (const QString& call : engine->calls)
-            if (call.startsWith("start "))
-                files << QDir(shelf.library()).relativeFilePath(call.mid(6));
-        return files;
-    }
+    QStringList started() const { return engine->startedUnder(shelf.library()); }
     QStringList rows(const QListWidget* list) const
     {
         QStringList texts;
