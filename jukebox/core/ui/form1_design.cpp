@@ -105,6 +105,9 @@ void Form1::createPanels()
 
     List2 = child<forms::ListBox>(this, "List2");
     List2->setToolTip(QStringLiteral("Jukebox playlist area"));
+    // The queue keeps a list box's own colours, not the screen's black.
+    forms::setBackColor(List2, Qt::white);
+    forms::setForeColor(List2, Qt::black);
     List2->hide();
     Image15 = child<forms::Image>(this, "Image15");
     Image15->setToolTip(QStringLiteral("Click here to skip the current track"));
