@@ -207,6 +207,32 @@ TEST_F(QueueOfFour, SpaceDropsTheSelectedEntryAndStartsTheHeadAgain)
     EXPECT_EQ(plays("Blue"), "NULL");
 }
 
+TEST_F(QueueTest, ShuffledQueueBringsARandomEntryToTheHeadAtEachEnd)
+{
+    shelf.setting("Playback", "Shuffle Jukebox List", "True");
+    shelf.addAlbum("Blue", colourOf(1), {"a.mp3", "b.mp3", "c.mp3"});
+    start();
+    chooseMode(form->mnujuke);
+    tapCover("Blue");
+    for (int row = 0; row < 3; ++row)
+        tapTrack(row);
+    {
+        ScriptedRandom::Scope random({1.5 / 2}); // the second of the two left
+        playToEnd();
+        EXPECT_EQ(random.random->count, 1);
+    }
+    EXPECT_EQ(rows(form->List2), (QStringList{"c  -  Blue", "b  -  Blue"}));
+    EXPECT_EQ(form->playlist, (QStringList{shelf.library() + "/Blue/c.mp3", shelf.library() + "/Blue/b.mp3"}));
+    EXPECT_EQ(started(), (QStringList{"Blue/a.mp3", "Blue/c.mp3"}));
+    {
+        ScriptedRandom::Scope random({0.5});
+        playToEnd(); // a queue of one draws nothing
+        EXPECT_EQ(random.random->count, 0);
+    }
+    EXPECT_EQ(started().last(), "Blue/b.mp3");
+    EXPECT_EQ(plays("Blue"), "2");
+}
+
 TEST_F(QueueTest, PlayingCoverSkipsDropsOrLetsTheEntryRunOut)
 {
     shelf.addAlbum("Blue", colourOf(1), {"a.mp3", "b.mp3"});
