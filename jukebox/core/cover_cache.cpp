@@ -31,7 +31,8 @@ QPixmap CoverCache::cover(const QString& path, QSize size)
     }
     if (image->isNull())
         return {};
-    auto* pixmap = new QPixmap(QPixmap::fromImage(image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    auto* pixmap = new QPixmap(QPixmap::fromImage(
+        size.isValid() ? image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : *image));
     const QPixmap result = *pixmap;
     scaled.insert(sized, pixmap);
     return result;

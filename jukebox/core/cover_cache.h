@@ -11,8 +11,9 @@
 
 class CoverCache {
 public:
-    // The picture at its file's path scaled to size, or a null pixmap when the file is
-    // missing or no picture. Recognised by content, not by the file name's extension.
+    // The picture at its file's path scaled to size (an invalid size keeps its own), or a null
+    // pixmap when the file is missing or no picture. Recognised by content, not by the file
+    // name's extension.
     QPixmap cover(const QString& path, QSize size);
     // How many times a file was decoded (for checks of the cache).
     int decodes() const { return decodeCount; }

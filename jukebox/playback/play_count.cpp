@@ -1,28 +1,16 @@
 #include "jukebox/playback/play_count.h"
 
-#include "jukebox/core/relative_path.h"
-#include "platform/jet/database.h"
+#include "jukebox/playback/album_row.h"
 
 #include <limits>
 
 namespace playback {
-namespace {
-
-// A relative row is compared with every separator written "/", as relativeTo spells the folder.
-const QString firstAlbumRow = QStringLiteral(
-    "SELECT ID, TrackNo FROM songs "
-    "WHERE Path = ?1 OR (substr(Path, 1, 1) = '\\' AND '\\' || replace(substr(Path, 2), '\\', '/') = ?2) "
-    "ORDER BY ID LIMIT 1");
-
-} // namespace
 
 bool countPlay(const QString& catalogue, const QString& musicRoot, const QString& folder, FolderEnd end)
 {
     const QString albumFolder = end == FolderEnd::WithoutSeparator ? folder + QLatin1Char('/') : folder;
-    const std::optional<QString> relative = paths::relativeTo(musicRoot, albumFolder);
-
     jet::Database db = jet::OpenDatabase(catalogue);
-    jet::Recordset rs = db.OpenRecordset(firstAlbumRow, {albumFolder, relative ? QVariant(*relative) : QVariant()});
+    jet::Recordset rs = openAlbumRow(db, QStringLiteral("ID, TrackNo"), musicRoot, albumFolder);
     if (rs.IsEOF())
         return false;
     const QVariant stored = rs.Fields(QStringLiteral("TrackNo"));

@@ -1,5 +1,6 @@
 #include "tests/support/scripted_engine.h"
 
+#include <QDir>
 #include <algorithm>
 
 void ScriptedEngine::start(const QString& path)
@@ -76,4 +77,13 @@ PlayStateLog::PlayStateLog(media::Player& player)
 int PlayStateLog::count(int state) const
 {
     return int(std::count(states.begin(), states.end(), state));
+}
+
+QStringList ScriptedEngine::startedUnder(const QString& folder) const
+{
+    QStringList files;
+    for (const QString& call : calls)
+        if (call.startsWith(QLatin1String("start ")))
+            files << QDir(folder).relativeFilePath(call.mid(6));
+    return files;
 }

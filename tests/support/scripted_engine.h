@@ -40,6 +40,8 @@ public:
     QSet<QString> unplayable;
     // "start <path>", "pause", "resume", "stop", "seek <seconds>", in order.
     QStringList calls;
+    // Every file it was asked to start, in order, as a path relative to the folder.
+    QStringList startedUnder(const QString& folder) const;
     double gain = -1.0;
 
     // Makes every player created in the scope play through a scripted engine.

@@ -11,10 +11,14 @@
 #include "jukebox/core/settings_keys.h"
 #include "jukebox/core/main_records.h"
 #include "jukebox/playback/end_of_track.h"
+#include "jukebox/playback/jukebox_queue.h"
 #include "jukebox/playback/play_count.h"
+#include "jukebox/playback/play_modes.h"
+#include "jukebox/playback/random_picks.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/file_list.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/list_box.h"
 #include "platform/media/player.h"
 
 #include <QAction>
@@ -60,8 +64,8 @@ public:
     forms::Image* Image16;        // picture below the player area
     forms::Image* Image2;         // cover of the open album
     forms::Label* Label9;         // heading over the track list
-    QListWidget* List1;           // track list
-    QListWidget* List2;           // jukebox queue
+    forms::ListBox* List1;        // track list
+    forms::ListBox* List2;        // jukebox queue
     forms::Image* Image15;        // cover of the playing queue entry
     QFrame* collFrame;            // collections panel
     QFrame* outpic;
@@ -141,6 +145,7 @@ public:
     bool shufflejukeboxlist = false;
     bool startshuffle = false;
     CoverCache covers;
+    CoverCache wallpapers; // the wallpaper pictures, decoded once for all the grid's rebuilds
 
     // ---- play mode ----
     // Several flags can be on at once (Favourite Albums sets shuffleall too). What follows the end
@@ -241,13 +246,30 @@ public:
     // The player panel takes the theme's colours and the fader the player's volume.
     void applycolours();
 
-    // Procedures of play modes that are not built yet. Each does the least that is still true
-    // (see form1_modes_to_come.cpp), says so in the log and counts nothing.
-    void randomiser();
-    void fillsub();
-    void collrandomiser();
+    // ---- jukebox queue, random pickers and mode switches (jukebox/playback/ui) ----
+    void List1_MouseDown(int Button, int Shift, int X, int Y); // X, Y in pixels of the list
+    int ListBoxHit(const forms::ListBox* ListBox, int X, int Y) const;
+    void List2_MouseDown(int Button, int Shift, int X, int Y);
+    void List2_KeyDown(int KeyCode, int Shift);
+    void mnutop_Click();
+    void playdel_Click();
+    void Image15_Click();
+    void playskip();
     void jshuffle();
     void playlistpic();
+    void randomiser();
+    void fillsub();
+    void mnunormal_Click();
+    void mnurandom_Click();
+    void mnuplaylist_Click(); // Mode > Jukebox (mnujuke)
+    void mnufaves_Click();
+    void mnushuff_Click();
+    void mnuplsh_Click();
+    playback::ModeFlags modeFlags() const;
+
+    // Procedures of play modes that are not built yet. Each does the least that is still true
+    // (see form1_modes_to_come.cpp), says so in the log and counts nothing.
+    void collrandomiser();
 
     // ---- album creation (jukebox/albums/ui/form1_albums.cpp) ----
     void mnuorg_Click();
@@ -309,6 +331,25 @@ private:
     void albumTrackEnded();
     void countPlay(const QString& folder, playback::FolderEnd end);
     playback::EndOfTrackLatch trackended;
+    QString playingalbum; // folder of the album track started last, counted when it ends
+
+    // Jukebox queue, random pickers and mode switches.
+    void setUpModes();
+    playback::JukeboxQueue queue() const;
+    void showQueue(const playback::JukeboxQueue& rows);
+    void queueTappedTrack();
+    void playPlaylistRow();
+    void pickRandomAlbum(bool refill);
+    void queueRandomTrack();
+    void setModeFlags(const playback::ModeFlags& flags);
+    // The steps every mode of the Mode menu but the jukebox takes to come in.
+    void changeMode(const playback::ModeFlags& after);
+    void leaveModes(const playback::ModeFlags& before, const playback::ModeFlags& after);
+    void enableGrid();
+    // The cover the record names for an album folder, scaled for the picture that shows it; null
+    // when there is none or it cannot be read.
+    QPixmap albumCover(const QString& folder, const QString& picture, const QWidget* shownIn);
+    playback::SkipCount skipcount;
 
     // Start-up state.
     int gridslots = 0;

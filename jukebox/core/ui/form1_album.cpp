@@ -3,9 +3,9 @@
 
 #include "jukebox/core/module1.h"
 #include "jukebox/core/relative_path.h"
+#include "jukebox/playback/track_paths.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/forms/resume_next.h"
-#include "platform/shell/shell.h"
 
 #include <QCursor>
 
@@ -93,10 +93,7 @@ void Form1::albumselect(int slot)
     if (BText1.Text().startsWith(QLatin1Char('\\')))
         BText1.setText(paths::expandRelative(Module1::readsetting(settingkeys::PathToMusic), BText1.Text()));
     resumeNext("cover", [&] {
-        const QString picture = Module1::centralcovers
-            ? shell::programFolder() + QStringLiteral("/files/covers/") + bText9.Text()
-            : BText1.Text() + bText9.Text();
-        const QPixmap cover = bText9.Text().isEmpty() ? QPixmap() : coverFor(picture, Image2);
+        const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image2);
         if (!cover.isNull())
             Image2->setPicture(cover);
     });
@@ -108,10 +105,7 @@ void Form1::albumselect(int slot)
         Label9->setText(Label1[size_t(slot)]->text());
         for (int i = 0; i < SongList.ListCount(); ++i)
             List1->addItem(Module1::stripext(SongList.List(i)));
-        QString folder = SongList.Path();
-        while (folder.endsWith(QLatin1Char('/')))
-            folder.chop(1);
-        Label2 = folder;
+        Label2 = playback::withoutClosingSeparator(SongList.Path());
     });
     if (jukeboxon)
         return;

@@ -42,6 +42,7 @@ Form1::Form1()
     setUpPlayer();
     wireLists(); // genres, playlists, track listing
     wireSettings();
+    setUpModes(); // the track list, the queue and the mode switches
 }
 
 void Form1::createDesign()
@@ -91,11 +92,14 @@ void Form1::createPanels()
     Label9 = child<forms::Label>(RtFrame, "Label9");
     Label9->setWordWrap(true);
     setTwips(Label9, 50, 4500, playerWidth - 150, 450);
-    List1 = child<QListWidget>(RtFrame, "List1");
+    List1 = child<forms::ListBox>(RtFrame, "List1");
     setTwips(List1, 0, 5045, playerWidth, 3900);
 
-    List2 = child<QListWidget>(this, "List2");
+    List2 = child<forms::ListBox>(this, "List2");
     List2->setToolTip(QStringLiteral("Jukebox playlist area"));
+    // The queue keeps a list box's own colours, not the screen's black.
+    forms::setBackColor(List2, Qt::white);
+    forms::setForeColor(List2, Qt::black);
     List2->hide();
     Image15 = child<forms::Image>(this, "Image15");
     Image15->setToolTip(QStringLiteral("Click here to skip the current track"));
@@ -278,11 +282,11 @@ void Form1::disableItemsNotBuilt()
 {
     // An item whose handler is not built yet is shown disabled rather than doing nothing.
     const QList<QAction*> notBuilt = {
-        mnuplsh, mnuart, mnuexplore, mnushuff,
+        mnuart, mnuexplore,
         mnuaddsongs, mnurename, mnumaindel,
-        mnunormal, mnurandom, mnujuke, mnufaves, mnucoll,
+        mnucoll,
         mnufind, mnurip,
-        mnutop, playdel, mnurtr,
+        mnurtr,
     };
     for (QAction* action : notBuilt)
         action->setEnabled(false);

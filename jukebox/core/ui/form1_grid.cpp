@@ -174,8 +174,12 @@ void Form1::loadWallpaper(forms::Image* target, const settingkeys::Key& key, boo
             target->clearPicture();
         return;
     }
-    target->loadPicture(shell::programFolder() + QStringLiteral("/files/vis.jpg"));
-    target->loadPicture(value); // a value that cannot be loaded leaves the default
+    // Every rebuild of the grid shows the wallpapers again: each file is decoded once, in the cache.
+    for (const QString& path : {shell::programFolder() + QStringLiteral("/files/vis.jpg"), value}) {
+        const QPixmap picture = wallpapers.cover(path, QSize()); // the control stretches it
+        if (!picture.isNull())
+            target->setPicture(picture); // a value that cannot be loaded leaves the default
+    }
 }
 
 void Form1::loadButtonSet()

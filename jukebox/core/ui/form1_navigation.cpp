@@ -118,8 +118,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const int code = keyCode(key);
         const int shift = convert::shiftCode(key->modifiers());
-        if (watched == List1 && (code == 107 || code == 109)) {
+        if (watched == List1 && (code == 107 || code == 109 || code == 32)) {
             List1_KeyDown(code, shift);
+            return true;
+        }
+        if (watched == List2 && code == 32) {
+            List2_KeyDown(code, shift);
             return true;
         }
         if (isScreenKey(code, shift)) {
@@ -181,6 +185,14 @@ void Form1::List1_KeyDown(int KeyCode, int)
         if (albumx >= 0 && albumx < albumlist.size())
             albumlistIndex = albumx;
         display();
+    } else if (KeyCode == 32) {
+        // Space skips to what the mode plays next.
+        if (collectionmode)
+            collrandomiser();
+        else if (jukeboxon)
+            playskip();
+        else if (shuffleall)
+            randomiser();
     }
 }
 

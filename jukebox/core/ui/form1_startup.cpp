@@ -80,6 +80,8 @@ void Form1::Form_Load()
             media1.settings().setVolume(*volume);
         Fader1->setValue(media1.settings().volume());
     });
+    if (startshuffle)
+        resumeNext("start in shuffle mode", [&] { mnurandom_Click(); });
 }
 
 void Form1::layoutCoverArea(int SW, int SH)

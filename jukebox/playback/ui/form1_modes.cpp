@@ -1,53 +1,146 @@
-// Play-mode layouts of the main screen.
+// The Mode menu's switches between play modes, the jukebox layout, and the album popup's skip
+// flag; the wiring of the track list, the queue and these menu items.
 #include "jukebox/core/ui/form1.h"
 
+#include "jukebox/core/module1.h"
+#include "jukebox/playback/favourites.h"
+#include "platform/convert/convert.h"
 #include "platform/forms/resume_next.h"
 #include "platform/forms/twips.h"
 
 using forms::resumeNext;
 using forms::twips;
 
+namespace {
+
+const QString audioPattern = QStringLiteral("*.wma;*.wav;*.mp3;*.ogg;*.m4a;*.m4b;*.flac");
+// The grid's frame is this much lower while the queue is shown below it.
+constexpr int queuePanelHeight = 2600;
+
+} // namespace
+
+void Form1::setUpModes()
+{
+    connect(List1, &forms::ListBox::mouseDown, this, &Form1::List1_MouseDown);
+    connect(List2, &forms::ListBox::mouseDown, this, &Form1::List2_MouseDown);
+    connect(Image15, &forms::Label::clicked, this, &Form1::Image15_Click);
+    connect(mnutop, &QAction::triggered, this, &Form1::mnutop_Click);
+    connect(playdel, &QAction::triggered, this, &Form1::playdel_Click);
+    connect(mnunormal, &QAction::triggered, this, &Form1::mnunormal_Click);
+    connect(mnurandom, &QAction::triggered, this, &Form1::mnurandom_Click);
+    connect(mnujuke, &QAction::triggered, this, &Form1::mnuplaylist_Click);
+    connect(mnufaves, &QAction::triggered, this, &Form1::mnufaves_Click);
+    connect(mnushuff, &QAction::triggered, this, &Form1::mnushuff_Click);
+    connect(mnuplsh, &QAction::triggered, this, &Form1::mnuplsh_Click);
+}
+
+playback::ModeFlags Form1::modeFlags() const
+{
+    return {normalplay, shuffleall, jukeboxon, collectionmode, collectionedit, albumshuffle, favouritesmode, modefave};
+}
+
+void Form1::setModeFlags(const playback::ModeFlags& flags)
+{
+    normalplay = flags.normalplay;
+    shuffleall = flags.shuffleall;
+    jukeboxon = flags.jukeboxon;
+    collectionmode = flags.collectionmode;
+    collectionedit = flags.collectionedit;
+    albumshuffle = flags.albumshuffle;
+    favouritesmode = flags.favouritesmode;
+    modefave = flags.modefave;
+}
+
+void Form1::leaveModes(const playback::ModeFlags& before, const playback::ModeFlags& after)
+{
+    if (before.favouritesmode && !after.favouritesmode)
+        resumeNext("all albums again", [&] {
+            populate();
+            unloader();
+        });
+    if (before.jukeboxon && !after.jukeboxon)
+        resumeNext("leave the jukebox layout", [&] {
+            Image15->hide();
+            List2->hide();
+            forms::setHeightTwips(albumframe, twips(albumframe).height() + queuePanelHeight);
+            unloader();
+        });
+}
+
+void Form1::changeMode(const playback::ModeFlags& after)
+{
+    const playback::ModeFlags before = modeFlags();
+    // The saved jukebox marker must not bring the jukebox back once a mode has been chosen.
+    Text14.setText(QString());
+    setModeFlags(after);
+    leaveModes(before, after);
+    collFrame->hide();
+    outpic->hide();
+    VScroll1->hide();
+    SongList.setPattern(audioPattern);
+    enableGrid();
+    forms::setHeightTwips(List1, twips(RtFrame).height() - twips(List1).top());
+}
+
+void Form1::enableGrid()
+{
+    // The collections screens disable the covers.
+    for (int i = 0; i < gridslots && i < int(Image1.size()); ++i) {
+        Image1[size_t(i)]->setEnabled(true);
+        Label1[size_t(i)]->setEnabled(true);
+    }
+}
+
+void Form1::mnunormal_Click()
+{
+    changeMode(playback::normalPlay(modeFlags()));
+    List1->clear();
+    Image2->loadPicture(idlePicturePath());
+    media1.controls().stop();
+    Slider1->setValue(0);
+    setWindowTitle(QStringLiteral("Brisela Jukebox: %1 albums loaded.").arg(albumlist.size()));
+    Slider1->hide();
+    Slider1->show();
+}
+
+void Form1::mnurandom_Click()
+{
+    // Neither the track list nor the player is touched: the first pick replaces both.
+    changeMode(playback::shuffleAll(modeFlags()));
+    randomiser();
+}
+
+void Form1::mnuplaylist_Click()
+{
+    albumshuffle = false;
+    modefave = false;
+    jukeboxmode();
+}
+
 void Form1::jukeboxmode()
 {
     if (jukeboxon)
         return;
     const QString idle = idlePicturePath();
-    resumeNext("jukebox on", [&] {
-        collFrame->hide();
-        jukeboxon = true;
-    });
-    resumeNext("leave favourites", [&] {
-        if (favouritesmode) {
-            favouritesmode = false;
-            populate();
-            unloader();
-        }
-    });
+    const playback::ModeFlags before = modeFlags();
+    const playback::ModeFlags after = playback::jukeboxLayout(before);
+    collFrame->hide();
+    setModeFlags(after);
+    leaveModes(before, after);
     resumeNext("clear lists", [&] {
         outpic->hide();
         VScroll1->hide();
         List1->clear();
-        collFrame->hide();
         List2->clear();
         playlist.clear();
+        playlistIndex = -1;
     });
-    normalplay = false;
-    collectionmode = false;
-    shuffleall = false;
-    resumeNext("smaller grid", [&] { forms::setHeightTwips(albumframe, twips(albumframe).height() - 2600); });
-    resumeNext("idle", [&] {
-        SongList.setPattern(QStringLiteral("*.wma;*.wav;*.mp3;*.ogg;*.m4a;*.m4b;*.flac"));
-        Image2->loadPicture(idle);
-        collectionedit = false;
-        for (int i = 0; i < gridslots && i < int(Image1.size()); ++i) {
-            Image1[size_t(i)]->setEnabled(true);
-            Label1[size_t(i)]->setEnabled(true);
-        }
-    });
-    resumeNext("stop", [&] {
-        media1.controls().stop();
-        Slider1->setValue(0);
-    });
+    forms::setHeightTwips(albumframe, twips(albumframe).height() - queuePanelHeight);
+    SongList.setPattern(audioPattern);
+    Image2->loadPicture(idle);
+    enableGrid();
+    media1.controls().stop();
+    Slider1->setValue(0);
     resumeNext("rebuild", [&] { unloader(); });
     resumeNext("queue", [&] {
         const QRect frame = twips(albumframe);
@@ -60,4 +153,24 @@ void Form1::jukeboxmode()
         List2->show();
         Image15->show();
     });
+}
+
+void Form1::mnufaves_Click()
+{
+    // The first track's caption replaces this one.
+    setWindowTitle(windowTitle() + QStringLiteral(" - Random from ") + VarFav
+                   + QStringLiteral(" Favourite Albums Mode"));
+    changeMode(playback::favouriteAlbums(modeFlags()));
+    albumlist = playback::favouriteAlbums(Module1::dbpath, VarFav);
+    albumlistIndex = -1;
+    resumeNext("rebuild", [&] { unloader(); });
+    randomiser();
+}
+
+void Form1::mnushuff_Click()
+{
+    // The album popup made the album current and set the check mark from its flag; choosing the
+    // item has turned the mark over already.
+    bText16.setText(convert::truthText(mnushuff->isChecked()));
+    Data1.UpdateRecord();
 }

@@ -3,30 +3,11 @@
 
 #include "jukebox/core/module1.h"
 #include "jukebox/playback/shuffle_draw.h"
+#include "jukebox/playback/track_paths.h"
 #include "platform/shell/shell.h"
 
-namespace {
-
-// Queue entries join a folder and a file name, and a folder that already ends with its
-// separator leaves a doubled one; taken from left to right, each pair becomes one.
-QString collapseDoubledSeparators(QString path)
-{
-    return path.replace(QStringLiteral("//"), QStringLiteral("/"));
-}
-
-// The folder of a file: its text up to and including the last separator, or the empty text.
-QString folderOf(const QString& path)
-{
-    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-QString currentText(const QListWidget* list)
-{
-    const QListWidgetItem* item = list->currentItem();
-    return item ? item->text() : QString();
-}
-
-} // namespace
+using playback::collapseDoubledSeparators;
+using playback::folderOf;
 
 QString Form1::idlePicturePath()
 {
@@ -51,7 +32,7 @@ void Form1::player()
     }
     const int index = List1->currentRow();
     if (shuffleall)
-        setWindowTitle(QStringLiteral("*Shuffle Mode: \"") + currentText(List1)
+        setWindowTitle(QStringLiteral("*Shuffle Mode: \"") + List1->Text()
                        + QStringLiteral("\" [hit album picture to skip]."));
     // Without a selected track there is no file to play, only the album's folder: what plays stays.
     const QString file = SongList.List(index);
@@ -59,6 +40,8 @@ void Form1::player()
         return;
     media1.setURL(bText15 + file);
     media1.controls().play();
+    // The play counts for this album even when another album is opened while it plays.
+    playingalbum = bText15;
 }
 
 void Form1::media1_PlayStateChange(int NewState)
@@ -89,7 +72,7 @@ void Form1::jukeboxTrackEnded()
     // Entries the program queued itself carry its name and are not the listener's plays. The
     // ended entry is the head, whichever row of the queue the listener has selected since.
     const QString headText = List2->count() > 0 ? List2->item(0)->text() : QString();
-    if (!headText.contains(QStringLiteral("Brisela"), Qt::CaseSensitive)) {
+    if (!playback::queuedByProgram(headText)) {
         const QString folder = folderOf(collapseDoubledSeparators(playlist.value(0)));
         if (!folder.isEmpty())
             countPlay(folder, playback::FolderEnd::WithSeparator);
@@ -130,7 +113,8 @@ void Form1::albumShuffleTrackEnded()
 
 void Form1::albumTrackEnded()
 {
-    countPlay(Label2, playback::FolderEnd::WithoutSeparator);
+    if (!playingalbum.isEmpty())
+        countPlay(playingalbum, playback::FolderEnd::WithSeparator);
     const int next = List1->currentRow() + 1;
     if (next >= List1->count()) {
         // Past the last track the album ends with the player stopped and the bar at the start.

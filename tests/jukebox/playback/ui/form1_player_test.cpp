@@ -1,5 +1,6 @@
 #include "tests/jukebox/playback/ui/playing_form_fixture.h"
 
+#include "tests/jukebox/playback/ui/queue_entries.h"
 #include "tests/support/scripted_random.h"
 
 #include <vector>
@@ -135,6 +136,7 @@ TEST_F(PlayerTest, FirstModeThatIsOnDecidesWhatFollows)
 {
     const QString blue = addAlbum("Blue", threeTracks, "0");
     const QString green = addAlbum("Green", {"01 Grass.mp3"}, "0");
+    form->albumlist = QStringList{"Green"}; // Shuffle All's pick
     struct Case {
         const char* what;
         bool shuffleall, modefave, jukeboxon, collectionmode, albumshuffle;
@@ -144,7 +146,8 @@ TEST_F(PlayerTest, FirstModeThatIsOnDecidesWhatFollows)
         int queueLeft;
     };
     const std::vector<Case> cases{
-        {"shuffle all before the queue", true, false, true, false, false, "", nullptr, 0, 2},
+        // The pick lists Green; the player's jukebox test still wins and plays the queue's head.
+        {"shuffle all before the queue", true, false, true, false, false, "Blue/01 One.mp3", nullptr, 2, 2},
         // The playlist player draws an album track, which no playlist entry shows: nothing plays.
         {"playlist before the queue", false, true, true, false, false, "", nullptr, 1, 2},
         {"queue before collections", false, false, true, true, false, "Green/01 Grass.mp3", "Blue", 0, 1},
@@ -217,19 +220,17 @@ TEST_F(PlayerTest, AlbumShufflePlaysEveryTrackOnceThenStartsOver)
 TEST_F(PlayerTest, JukeboxEndCountsTheListenersEntryRemovesItAndPlaysTheNext)
 {
     const QString blue = addAlbum("Blue", threeTracks, "0");
-    struct Entry {
-        QString text, path;
-    };
+    form->albumlist.clear(); // the refill's picks have tests of their own
     struct Case {
         const char* what;
-        std::vector<Entry> queue;
+        std::vector<QueueEntry> queue;
         int selectedRow;
         bool addrandomsongs;
         bool counted;
         QString next; // file started next, or empty
     };
-    const Entry listeners{"One  -  Blue", blue.chopped(1) + "//01 One.mp3"};
-    const Entry second{"Two  -  Blue", blue + "02 Two.FLAC"};
+    const QueueEntry listeners{"One  -  Blue", blue.chopped(1) + "//01 One.mp3"};
+    const QueueEntry second{"Two  -  Blue", blue + "02 Two.FLAC"};
     const std::vector<Case> cases{
         {"listener's entry, then the next", {listeners, second}, 0, false, true, "Blue/02 Two.FLAC"},
         {"queued by the refill", {{"One - Random track added by Brisela", blue + "01 One.mp3"}, second}, 0, false, false,
@@ -240,7 +241,7 @@ TEST_F(PlayerTest, JukeboxEndCountsTheListenersEntryRemovesItAndPlaysTheNext)
         // The head ended, so the head decides, whichever row the listener selected meanwhile.
         {"another row selected", {listeners, {"Two - Random track added by Brisela", blue + "02 Two.FLAC"}}, 1, false,
          true, "Blue/02 Two.FLAC"},
-        {"last entry, refill on", {listeners}, 0, true, true, ""},
+        {"last entry, refill on, no album to refill from", {listeners}, 0, true, true, ""},
         {"entry without a folder", {{"Odd", "01 One.mp3"}}, 0, false, false, ""},
     };
     for (const Case& c : cases) {
@@ -249,12 +250,7 @@ TEST_F(PlayerTest, JukeboxEndCountsTheListenersEntryRemovesItAndPlaysTheNext)
         form->normalplay = false;
         form->jukeboxon = true;
         form->addrandomsongs = c.addrandomsongs;
-        form->List2->clear();
-        form->playlist.clear();
-        for (const Entry& e : c.queue) {
-            form->List2->addItem(e.text);
-            form->playlist << e.path;
-        }
+        setQueue(*form, c.queue);
         form->player();
         EXPECT_EQ(started().last(), QDir(musicFolder()).relativeFilePath(c.queue[0].path).replace("//", "/"));
         form->List2->setCurrentRow(c.selectedRow);

@@ -96,14 +96,7 @@ struct PlayingFormFixture : ::testing::Test {
     }
 
     // Every file the engine was asked to start, as "folder name/file name" under the music folder.
-    QStringList started() const
-    {
-        QStringList files;
-        for (const QString& call : engine->calls)
-            if (call.startsWith("start "))
-                files << QDir(musicFolder()).relativeFilePath(call.mid(6));
-        return files;
-    }
+    QStringList started() const { return engine->startedUnder(musicFolder()); }
 
     QString plays(const QString& album) const { return playCount(album); }
 };

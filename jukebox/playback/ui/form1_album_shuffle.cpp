@@ -1,0 +1,42 @@
+// "Play this album shuffled": the album popup lists its album and plays a random first track; the
+// following tracks are drawn at the end of each track from the same played list.
+#include "jukebox/core/ui/form1.h"
+
+#include "jukebox/core/module1.h"
+#include "jukebox/playback/shuffle_draw.h"
+#include "jukebox/playback/track_paths.h"
+#include "platform/dialogs/dialogs.h"
+
+void Form1::mnuplsh_Click()
+{
+    albumshuffle = true;
+    if (collectionmode)
+        return;
+    if (jukeboxon) {
+        dialogs::msgbox(QStringLiteral("This can't be used in Jukebox mode"));
+        return;
+    }
+    List1->clear();
+    if (clickedslot >= 0 && clickedslot < int(Label5.size())) {
+        Data1.Recordset().MoveFirst();
+        Data1.Recordset().FindFirst(QStringLiteral("ID"), Label5[size_t(clickedslot)]->text());
+    }
+    Image2->setPicture(Image20);
+    const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image2);
+    if (!cover.isNull())
+        Image2->setPicture(cover);
+    SongList.setPath(BText1.Text());
+    bText15 = BText1.Text();
+    SongList.ListIndex = SongList.ListCount() > 0 ? 0 : -1;
+    Text1 = QStringLiteral(",");
+    for (int i = 0; i < SongList.ListCount(); ++i)
+        List1->addItem(Module1::stripext(SongList.List(i)));
+    Label2 = playback::withoutClosingSeparator(SongList.Path());
+    const int first = playback::pickIndex(SongList.ListCount());
+    if (first < List1->count())
+        List1->setCurrentRow(first);
+    Text1 += QString::number(List1->currentRow()) + QLatin1Char(',');
+    if (first < SongList.ListCount())
+        SongList.ListIndex = first;
+    player();
+}
