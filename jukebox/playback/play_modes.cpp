@@ -58,4 +58,17 @@ ModeFlags favouriteAlbums(ModeFlags f)
     return f;
 }
 
+ModeFlags playlistMode(ModeFlags f)
+{
+    if (f.jukeboxon)
+        f.albumshuffle = false;
+    f.modefave = true;
+    f.jukeboxon = false;
+    f.collectionmode = false;
+    f.shuffleall = false;
+    f.normalplay = false;
+    f.collectionedit = false;
+    return f;
+}
+
 } // namespace playback

@@ -28,5 +28,8 @@ ModeFlags shuffleAll(ModeFlags flags);
 ModeFlags jukeboxLayout(ModeFlags flags);
 // "Favourite Albums", before its first pick, which turns shuffleall on.
 ModeFlags favouriteAlbums(ModeFlags flags);
+// Playlist mode, entered by opening or creating a playlist: the jukebox is left (album shuffle
+// ends with it) and every other mode ends; Favourite Albums is the opening's own business.
+ModeFlags playlistMode(ModeFlags flags);
 
 } // namespace playback

@@ -10,10 +10,6 @@ void Form1::wireAlbumCreation()
 
 void Form1::mnuorg_Click()
 {
-    // Normal play comes first (mnunormal_Click) once the play-mode switches are in this build;
-    // until then this opens the screen in whatever mode is on.
-    Form2& screen = forms::instance<Form2>();
-    screen.show();
-    screen.raise();
-    screen.activateWindow();
+    mnunormal_Click();
+    forms::showModeless<Form2>();
 }

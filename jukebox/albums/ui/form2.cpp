@@ -6,6 +6,7 @@
 #include "jukebox/albums/ui/main_screen.h"
 #include "jukebox/core/module1.h"
 #include "jukebox/core/ui/form1.h"
+#include "jukebox/settings/ui/options.h"
 #include "platform/convert/convert.h"
 #include "platform/forms/design.h"
 #include "platform/forms/resume_next.h"
@@ -139,9 +140,7 @@ void Form2::wireControls()
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form2::Command5_Click);
-    // "[Click here]" opens the settings screen, which this build does not have yet: the link is
-    // shown disabled until that screen is there to open.
-    Label8->setEnabled(false);
+    connect(Label8, &forms::Label::clicked, this, &Form2::Label8_Click);
     List1->viewport()->installEventFilter(this);
     Text2->installEventFilter(this);
 }
@@ -192,6 +191,12 @@ void Form2::Image3_Click()
 void Form2::Command2_Click()
 {
     unload();
+}
+
+void Form2::Label8_Click()
+{
+    unload();
+    forms::showModeless<Options>();
 }
 
 void Form2::Command3_Click()

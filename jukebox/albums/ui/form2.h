@@ -65,6 +65,7 @@ public:
     void mnudel1_Click();
     void Command4_Click();
     void Command5_Click();
+    void Label8_Click(); // [Click here]: on to the settings screen
     void Text2_KeyDown(int KeyCode);
     void Command1_Click();
     void Command2_Click();

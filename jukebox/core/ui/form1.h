@@ -322,7 +322,6 @@ private:
     void createPlaylist();
     void openPlaylist(const QString& name);
     void enterPlaylistMode(const QString& name);
-    void backToNormalPlay();
 
     // Playback.
     void setUpPlayer();

@@ -4,6 +4,7 @@
 
 #include "jukebox/core/module1.h"
 #include "jukebox/lists/playlist_table.h"
+#include "jukebox/playback/play_modes.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/forms/menu_array.h"
 #include "platform/forms/twips.h"
@@ -86,7 +87,7 @@ void Form1::openPlaylist(const QString& name)
     } else if (all) {
         dialogs::msgbox(QStringLiteral("No Playlists have been found.  You will need to create some Playlists "
                                        "before this function can be used."));
-        backToNormalPlay();
+        mnunormal_Click();
     } else {
         dialogs::msgbox(QStringLiteral("Playlist is empty - click on album covers to add tracks"));
     }
@@ -94,31 +95,10 @@ void Form1::openPlaylist(const QString& name)
 
 void Form1::enterPlaylistMode(const QString& name)
 {
+    changeMode(playback::playlistMode(modeFlags()));
     setWindowTitle(QStringLiteral("Playlist Mode. Now playing list: ") + name);
-    Text14.setText(QString());
-    modefave = true;
     playlistname = name;
-    if (jukeboxon) {
-        Image15->hide();
-        List2->hide();
-        jukeboxon = false;
-        albumshuffle = false;
-        forms::setHeightTwips(albumframe, forms::twips(albumframe).height() + 2600);
-        unloader();
-    }
-    collectionmode = false;
-    shuffleall = false;
-    normalplay = false;
-    collectionedit = false;
-    outpic->hide();
-    VScroll1->hide();
-    collFrame->hide();
     Image2->loadPicture(idlePicturePath());
-    for (int i = 0; i < gridslots && size_t(i) < Image1.size(); ++i) {
-        Image1[size_t(i)]->setEnabled(true);
-        Label1[size_t(i)]->setEnabled(true);
-    }
-    forms::setHeightTwips(List1, forms::twips(RtFrame).height() - forms::twips(List1).top());
     List1->clear();
     Text1 = QStringLiteral(",");
 }
@@ -134,17 +114,6 @@ bool Form1::fillPlaylist(const QString& name)
 }
 
 // Until Normal Play's handler joins this screen: what it does when leaving playlist mode.
-void Form1::backToNormalPlay()
-{
-    modefave = false;
-    normalplay = true;
-    List1->clear();
-    media1.controls().stop();
-    Slider1->setValue(0);
-    setWindowTitle(QStringLiteral("Brisela Jukebox: ") + QString::number(albumlist.size())
-                   + QStringLiteral(" albums loaded."));
-}
-
 void Form1::mnupldel2_Click(int Index)
 {
     const QString name = itemCaption(mnupldel2, Index);
@@ -160,7 +129,7 @@ void Form1::mnupldel2_Click(int Index)
     }
     List1->clear();
     dialogs::msgbox(QStringLiteral("Playlist: ") + name + QStringLiteral(" has been deleted."));
-    backToNormalPlay();
+    mnunormal_Click();
     updateplaylists();
 }
 

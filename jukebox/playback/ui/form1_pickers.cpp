@@ -83,6 +83,7 @@ void Form1::queueRandomTrack()
     Label3 = List1->Text();
     Label2 = BText1.Text();
     if (List2->count() == 1) {
+        playpicfile.setPath(Label2);
         const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image15);
         if (!cover.isNull())
             Image15->setPicture(cover);

@@ -75,15 +75,10 @@ void Form1::queueTappedTrack()
 
 void Form1::playPlaylistRow()
 {
-    // The first row of that display text, whatever playlist it belongs to. Without one the
-    // loaded track plays on; nothing is counted.
-    jet::Database db = jet::OpenDatabase(Module1::dbpath);
-    jet::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT Path, Track FROM Playlists WHERE Display = ?1 ORDER BY rowid LIMIT 1"), {List1->Text()});
     Text1 += QString::number(List1->currentRow()) + QLatin1Char(',');
-    if (!rs.IsEOF())
-        media1.setURL(rs.Fields(QStringLiteral("Path")).toString() + rs.Fields(QStringLiteral("Track")).toString());
-    media1.controls().play();
+    // Without the entry's file the loaded track plays on; nothing is counted.
+    if (!playSelectedEntry())
+        media1.controls().play();
 }
 
 JukeboxQueue Form1::queue() const

@@ -1,5 +1,6 @@
 // The album creation screen driven as a user drives it, over a real catalogue and real folders.
 #include "jukebox/albums/ui/form2.h"
+#include "jukebox/settings/ui/options.h"
 #include "tests/jukebox/albums/ui/album_screens_fixture.h"
 
 #include <QClipboard>
@@ -327,9 +328,6 @@ TEST_F(Form2Test, EveryEndingBringsTheMainScreenBackMaximized)
     DesktopRecorder desktop;
     QDesktopServices::setUrlHandler("file", &desktop, "open");
     Form2& screen = openChoicePanel();
-    // Settings are not in this build: the link to them is there but cannot be used.
-    EXPECT_TRUE(screen.Label8->isVisible());
-    EXPECT_FALSE(screen.Label8->isEnabled());
     click(screen.Image4);
     click(screen.Command3);
     QDesktopServices::unsetUrlHandler("file");
@@ -347,6 +345,17 @@ TEST_F(Form2Test, EveryEndingBringsTheMainScreenBackMaximized)
     again.close();
     EXPECT_TRUE(again.isUnloaded());
     EXPECT_EQ(main.windowState(), Qt::WindowMaximized);
+
+    // "[Click here]" moves on to the settings screen.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main.setWindowState(Qt::WindowMinimized);
+    Form2& third = openChoicePanel();
+    click(third.Label8);
+    EXPECT_TRUE(third.isUnloaded());
+    EXPECT_EQ(main.windowState(), Qt::WindowMaximized);
+    EXPECT_TRUE(forms::isLoaded<Options>());
+    EXPECT_TRUE(forms::instance<Options>().isVisible());
+    forms::instance<Options>().unload();
 }
 
 } // namespace

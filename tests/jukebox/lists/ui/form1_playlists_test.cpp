@@ -36,11 +36,11 @@ struct PlaylistShelf : ShownShelf {
 
     // The track list's right-click handler, which selects the row and shows the popup for the
     // mode, belongs to the play modes; until it is wired the test selects and pops up as it does.
-    QString fromTrackPopup(const QString& row, QMenu* popup, const QStringList& path)
+    // A right press on the track list's row pops up the track's menu.
+    QString fromTrackPopup(const QString& row, const QStringList& path)
     {
-        if (!clickRow(form->List1, row))
+        if (!clickRow(form->List1, row, Qt::RightButton))
             return row + " is not listed";
-        popup->popup(form->List1->mapToGlobal(form->List1->visualItemRect(form->List1->currentItem()).center()));
         return choosePopupItem(path);
     }
 };
@@ -225,7 +225,7 @@ TEST_F(PlaylistShelf, AddingFromTheTrackListAndDeletingEntries)
 
     for (const char* track : {"03 Three", "02 Two", "02 Two"}) {
         shelf.env.dialogs.shown.clear();
-        EXPECT_EQ(fromTrackPopup(track, form->mnufaves1, {"Add to Playlist", "Party"}), "");
+        EXPECT_EQ(fromTrackPopup(track, {"Add to Playlist", "Party"}), "");
         EXPECT_EQ(shelf.env.dialogs.texts(), QStringList{QString(track) + " has been added to Playlist: Party"});
     }
     const QString alpha = shelf.folderOf("Alpha");
@@ -242,10 +242,10 @@ TEST_F(PlaylistShelf, AddingFromTheTrackListAndDeletingEntries)
         ASSERT_EQ(fromModeMenu({"Playlists", "Party"}), "");
     }
     EXPECT_EQ(listed(), (QStringList{"02 Two - Alpha", "02 Two - Alpha", "03 Three - Alpha"}));
-    EXPECT_EQ(fromTrackPopup("02 Two - Alpha", form->mnufd, {"Delete this Track"}), "");
+    EXPECT_EQ(fromTrackPopup("02 Two - Alpha", {"Delete this Track"}), "");
     EXPECT_EQ(listed(), (QStringList{"02 Two - Alpha", "03 Three - Alpha"}));
-    EXPECT_EQ(fromTrackPopup("03 Three - Alpha", form->mnufd, {"Delete this Track"}), "");
-    EXPECT_EQ(fromTrackPopup("02 Two - Alpha", form->mnufd, {"Delete this Track"}), "");
+    EXPECT_EQ(fromTrackPopup("03 Three - Alpha", {"Delete this Track"}), "");
+    EXPECT_EQ(fromTrackPopup("02 Two - Alpha", {"Delete this Track"}), "");
     EXPECT_EQ(listed(), QStringList());
     // The playlist itself stays.
     EXPECT_EQ(playlistRows("Party"), "MyPlayList");
