@@ -1,5 +1,6 @@
 #include "platform/cdrom/simulated_drive.h"
 
+#include "platform/cdrom/cue_sheet_check.h"
 #include "platform/cdrom/simulated_replies.h"
 
 #include <QFileInfo>
@@ -54,7 +55,7 @@ void SimulatedDrive::failNext(const std::vector<Sense>& senses)
 SimulatedDrive::ImageStamp SimulatedDrive::stampNow() const
 {
     const QFileInfo cueInfo(cue);
-    const QFileInfo binInfo(cueInfo.path() + QLatin1Char('/') + cueInfo.completeBaseName() + QStringLiteral(".bin"));
+    const QFileInfo binInfo(imageBinPath(cue));
     ImageStamp now;
     now.cueExists = cueInfo.exists();
     if (now.cueExists) {

@@ -170,30 +170,36 @@ TEST(Form1Startup, OlderCatalogueIsUpgradedOnce)
     EXPECT_TRUE(env.dialogs.shown.empty());
 }
 
-TEST(Form1Startup, GarbageOrMissingCatalogueStartsEmptyAndIsLeftAsItWas)
+TEST(Form1Startup, DamagedCatalogueGetsOneMessageAndIsLeftAsItWas)
 {
     TempEnvironment env;
     env.installProgramFiles();
     { StartedForm first(env); }
     const QString catalogue = Module1::dbpath;
-    for (const QByteArray& content : {QByteArray("this is no catalogue"), QByteArray()}) {
-        if (content.isEmpty())
-            QFile::remove(catalogue);
-        else
-            writeFile(catalogue, content);
-        env.dialogs.shown.clear();
+    writeFile(catalogue, "this is no catalogue");
+    env.dialogs.shown.clear();
+    {
         StartedForm form(env);
-        ASSERT_GE(env.dialogs.shown.size(), 2u);
-        EXPECT_EQ(env.dialogs.shown[0].text, "Brisela has detected an older database version.  About to update Database.");
-        EXPECT_TRUE(env.dialogs.shown[1].text.startsWith("Error ")) << env.dialogs.shown[1].text.toStdString();
-        EXPECT_TRUE(env.dialogs.shown[1].text.contains(" creating table.\r\n"));
+        // Neither the upgrade nor the advice to add albums: the one message names the file and its fault.
+        EXPECT_EQ(env.dialogs.texts(), QStringList{"Brisela cannot use its catalogue " + catalogue + ": it is damaged. "
+                                                   "Brisela starts without albums and leaves the file as it is."});
         EXPECT_EQ(form->BText6.Text(), "");
         form->unload();
-        if (content.isEmpty())
-            EXPECT_FALSE(QFile::exists(catalogue));
-        else
-            EXPECT_EQ(readFile(catalogue), content);
     }
+    EXPECT_EQ(readFile(catalogue), "this is no catalogue");
+}
+
+TEST(Form1Startup, CatalogueLostSinceTheFirstStartComesBackFromTheTemplate)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    QFile::remove(Module1::dbpath);
+    env.dialogs.shown.clear();
+    StartedForm form(env);
+    EXPECT_EQ(env.dialogs.texts(), QStringList{"Brisela's catalogue " + env.briselaData() + "/tracks.jkd was missing: a "
+                                               "new one has been made from the template."});
+    EXPECT_EQ(form->Label1[0]->text(), "Nadia Verel - Morning Circuits");
 }
 
 TEST(Form1Startup, UnwritableApplicationDataStillStarts)
