@@ -82,10 +82,12 @@ std::shared_ptr<const Parsed> parse(const QString& text)
 }
 
 // Text holds no control characters but tab, line ends and form feed, and decoded without a
-// replacement character; anything else is taken for a damaged or binary file, which must not be
-// rewritten as if it were a profile.
+// replacement character or a lone surrogate; anything else is taken for a damaged or binary file,
+// which must not be rewritten as if it were a profile.
 bool isText(const QString& text)
 {
+    if (!text.isValidUtf16())
+        return false;
     for (const QChar c : text) {
         const bool control = c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')
             && c != QLatin1Char('\r') && c != QLatin1Char('\f');

@@ -19,6 +19,7 @@ public:
     FifoTrap(const FifoTrap&) = delete;
     FifoTrap& operator=(const FifoTrap&) = delete;
     bool made() const { return exists; }
+    const QString& where() const { return path; }
     // Whether a reader blocked on the FIFO so far.
     bool sprung() const;
 
