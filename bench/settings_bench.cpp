@@ -1,8 +1,11 @@
-// How long the grid build's settings reads take: every read goes to the file afresh,
-// so this is the price of a rebuild's ~35 keys.
+// How long the grid build's settings reads take: every read checks the file and parses it
+// again only when it changed, so this is the price of a rebuild's ~35 keys from a file an
+// earlier session left.
 #include "jukebox/core/module1.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -28,6 +31,9 @@ void BM_GridBuildSettingsReads(benchmark::State& state)
     QDir().mkpath(dir.path() + "/Brisela");
     for (const auto& key : keys)
         Module1::readsetting(key); // fills the file with every default first
+    QFile settings(Module1::settingsPath());
+    settings.open(QIODevice::Append);
+    settings.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     for (auto _ : state)
         for (const auto& key : keys)
             benchmark::DoNotOptimize(Module1::readsetting(key));

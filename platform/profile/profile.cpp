@@ -114,6 +114,16 @@ struct CacheEntry {
 QMutex cacheLock;
 std::map<QString, CacheEntry> cache;
 
+Loaded loadedFrom(const files::ReadResult& read)
+{
+    if (!read.whole)
+        return {files::describe(files::Refusal::TooLarge), nullptr};
+    const QString text = textfile::decode(read.bytes);
+    if (!isText(text))
+        return {QStringLiteral("it does not hold text"), nullptr};
+    return {std::nullopt, parse(text)};
+}
+
 Loaded readFile(const QString& file)
 {
     const files::ReadResult read = files::read(file, maxFileSize);
@@ -122,12 +132,7 @@ Loaded readFile(const QString& file)
             return {std::nullopt, std::make_shared<Parsed>()};
         return {files::describe(*read.refusal), nullptr};
     }
-    if (!read.whole)
-        return {files::describe(files::Refusal::TooLarge), nullptr};
-    const QString text = textfile::decode(read.bytes);
-    if (!isText(text))
-        return {QStringLiteral("it does not hold text"), nullptr};
-    Loaded loaded{std::nullopt, parse(text)};
+    const Loaded loaded = loadedFrom(read);
     const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000 * 1000;
     if (nowNs - read.identity.modifiedNs >= settledNs) {
         const QMutexLocker locked(&cacheLock);
