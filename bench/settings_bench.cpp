@@ -4,10 +4,9 @@
 #include "jukebox/core/module1.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFile>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,9 +30,7 @@ void BM_GridBuildSettingsReads(benchmark::State& state)
     QDir().mkpath(dir.path() + "/Brisela");
     for (const auto& key : keys)
         Module1::readsetting(key); // fills the file with every default first
-    QFile settings(Module1::settingsPath());
-    settings.open(QIODevice::Append);
-    settings.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    QThread::sleep(3); // a file changed a moment ago is read afresh, as it may change again within the same tick
     for (auto _ : state)
         for (const auto& key : keys)
             benchmark::DoNotOptimize(Module1::readsetting(key));

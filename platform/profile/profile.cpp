@@ -4,6 +4,7 @@
 #include "platform/textfile/textfile.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QMutex>
 #include <QSaveFile>
 #include <QStringList>
@@ -103,7 +104,8 @@ struct Loaded {
 };
 
 // A file changed twice within the file system's time resolution, keeping its size, would look
-// unchanged: a reading is only kept once the file is older than that.
+// unchanged: a reading is only kept once the file's last change (its content's time, which a
+// tool may set back, or its status change time, which nobody can) is older than that.
 constexpr qint64 settledNs = qint64(2) * 1000 * 1000 * 1000;
 
 struct CacheEntry {
@@ -134,7 +136,7 @@ Loaded readFile(const QString& file)
     }
     const Loaded loaded = loadedFrom(read);
     const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000 * 1000;
-    if (nowNs - read.identity.modifiedNs >= settledNs) {
+    if (nowNs - std::max(read.identity.modifiedNs, read.identity.changedNs) >= settledNs) {
         const QMutexLocker locked(&cacheLock);
         cache[file] = {read.identity, loaded};
     }

@@ -178,8 +178,7 @@ TEST_F(DiscImageTest, CueSheetNeedsARegularCueAndBin)
         const std::vector<uint8_t> testUnitReady(6, 0);
         const cdrom::PassThroughResult ready = drive.execute({testUnitReady, cdrom::Direction::In, {}, 5});
         EXPECT_EQ(cdrom::decodeSense(ready.sense), (cdrom::Sense{2, 0x3A, 0}));
-        if (trap)
-            EXPECT_FALSE(trap->sprung());
+        EXPECT_FALSE(trap && trap->sprung());
         trap.reset();
     }
 }

@@ -205,9 +205,9 @@ TEST_F(ProfileTest, EveryChangeOfTheFileIsSeen)
     EXPECT_EQ(profile::readString(ini, "S", "k"), "2");
 
     setModified(hourAgo);
-    EXPECT_EQ(profile::readString(ini, "S", "k"), "2"); // settled: kept from here on
+    EXPECT_EQ(profile::readString(ini, "S", "k"), "2");
     writeFile(ini, "[S]\nk=3\n");
-    setModified(hourAgo); // even its time put back
+    setModified(hourAgo); // its time put back as it was
     EXPECT_EQ(profile::readString(ini, "S", "k"), "3");
     writeFile(ini, "[S]\nk=four\n");
     setModified(hourAgo);
