@@ -3,12 +3,12 @@
 // bare decoding of the covers one page shows with QImageReader. The figure that matters is
 // the ratio of a flip to that decoding; it should stay under 1.5. Also printed: a flip onto
 // covers never shown before (the cache must decode them) and a flip with the screen's repaint.
+#include "bench/bench_world.h"
 #include "bench/generated_library.h"
 #include "jukebox/core/ui/form1.h"
 #include "jukebox/core/module1.h"
 #include "tests/support/scripted_engine.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QImageReader>
@@ -24,11 +24,8 @@ constexpr int coldFlips = 15;
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TempEnvironment world(QStringLiteral("1280x1024"));
-    world.installProgramFiles();
+    BenchWorld bench(argc, argv);
+    TempEnvironment& world = bench.world;
     GeneratedLibrary library(world, QStringLiteral("library"), albums, 600);
     // The pages wrap round, so the next-page button always flips.
     Module1::writesetting(QStringLiteral("Display"), QStringLiteral("Scroll Covers Z-A"), QStringLiteral("False"));

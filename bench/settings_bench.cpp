@@ -1,10 +1,12 @@
-// How long the grid build's settings reads take: every read goes to the file afresh,
-// so this is the price of a rebuild's ~35 keys.
+// How long the grid build's settings reads take: every read checks the file and parses it
+// again only when it changed, so this is the price of a rebuild's ~35 keys from a file an
+// earlier session left.
 #include "jukebox/core/module1.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,6 +30,7 @@ void BM_GridBuildSettingsReads(benchmark::State& state)
     QDir().mkpath(dir.path() + "/Brisela");
     for (const auto& key : keys)
         Module1::readsetting(key); // fills the file with every default first
+    QThread::sleep(3); // a file changed a moment ago is read afresh, as it may change again within the same tick
     for (auto _ : state)
         for (const auto& key : keys)
             benchmark::DoNotOptimize(Module1::readsetting(key));

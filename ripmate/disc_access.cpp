@@ -1,5 +1,8 @@
 #include "ripmate/disc_access.h"
 
+#include "platform/cdrom/cue_sheet_check.h"
+
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -61,8 +64,11 @@ QByteArray fileStamp(const QString& path)
 DiscHandle openDiscImage(const QString& cuePath)
 {
     quietLibcdio();
-    if (!QFileInfo(cuePath).isFile())
+    // libcdio's cue reader writes past its table on a hostile sheet: such an image has no readable disc.
+    if (const auto problem = cdrom::cueSheetProblem(cuePath)) {
+        qWarning().noquote() << "Disc image" << cuePath << "not read:" << *problem;
         return nullptr;
+    }
     return DiscHandle(cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE));
 }
 

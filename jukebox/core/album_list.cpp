@@ -1,6 +1,7 @@
 #include "jukebox/core/album_list.h"
 
 #include "jukebox/core/catalogue.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/jet/database.h"
 #include "platform/textfile/textfile.h"
 
@@ -35,9 +36,22 @@ QStringList ofGenre(const QString& databasePath, const QString& genre)
 QStringList genreListLines(const QString& genresFile)
 {
     QStringList genres;
-    for (const QString& line : textfile::readLines(genresFile).value_or(QStringList()))
+    const auto read = textfile::readLines(genresFile, maxGenreListBytes);
+    if (!read)
+        return genres;
+    for (const QString& line : read->lines)
         if (!line.isEmpty())
             genres << line;
+    if (genres.size() > maxGenres || !read->whole) {
+        genres = genres.mid(0, maxGenres);
+        dialogs::msgbox(QStringLiteral("The genre list %1 is longer than Brisela takes (%2 genres or %3 kB): the genre "
+                                       "menu shows its first %4 genres.")
+                            .arg(genresFile)
+                            .arg(maxGenres)
+                            .arg(maxGenreListBytes / 1024)
+                            .arg(genres.size()),
+                        dialogs::OKOnly, QStringLiteral("Brisela"));
+    }
     return genres;
 }
 

@@ -1,9 +1,14 @@
 #include "jukebox/core/catalogue.h"
 
+#include "jukebox/core/catalogue_state.h"
 #include "jukebox/core/module1.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/files/regular_file.h"
 #include "platform/jet/database.h"
 #include "platform/shell/shell.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace catalogue {
 
@@ -17,13 +22,45 @@ QString templatePath()
     return shell::programFolder() + QStringLiteral("/Tracks.jkd");
 }
 
-void checkVersion()
+namespace {
+
+void tell(const QString& text)
 {
-    const std::optional<QString> found = Module1::tableexists(QStringLiteral("Playlists"));
-    if (found && *found != QLatin1String("False"))
+    dialogs::msgbox(text, dialogs::OKOnly, QStringLiteral("Brisela"));
+}
+
+// A working catalogue gone since an earlier start comes back as a copy of the template.
+Inspection restoreFromTemplate(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    if (!files::copyRegularFile(templatePath(), path))
+        return {State::Missing, QStringLiteral("it does not exist, and no new one could be made from the template %1")
+                                    .arg(templatePath())};
+    tell(QStringLiteral("Brisela's catalogue %1 was missing: a new one has been made from the template.").arg(path));
+    return inspect(path);
+}
+
+} // namespace
+
+void checkAtStart()
+{
+    const QString path = Module1::dbpath;
+    Inspection found = inspect(path);
+    if (found.state == State::Missing)
+        found = restoreFromTemplate(path);
+    jet::Error error;
+    const std::optional<QString> hasPlaylists =
+        found.state == State::Usable ? Module1::tableexists(QStringLiteral("Playlists"), &error) : std::nullopt;
+    if (found.state == State::Usable && !hasPlaylists)
+        found = inspectionOfError(error);
+    if (found.state != State::Usable) {
+        tell(problemMessage(path, found));
+        Module1::dbpath.clear();
         return;
-    dialogs::msgbox(QStringLiteral("Brisela has detected an older database version.  About to update Database."),
-                    dialogs::OKOnly, QStringLiteral("Brisela"));
+    }
+    if (*hasPlaylists != QLatin1String("False"))
+        return;
+    tell(QStringLiteral("Brisela has detected an older database version.  About to update Database."));
     Module1::updatedatabase(QStringLiteral("Playlists"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The catalogue file: where the template and the working copy live, the version check that
-// upgrades an older catalogue at start, and the order album lists are read in.
+// The catalogue file: where the template and the working copy live, the check at start that
+// upgrades an older catalogue, and the order album lists are read in.
 
 #include "platform/jet/error.h"
 
@@ -18,10 +18,12 @@ QString templatePath();
 // differ only in letter case keep a fixed order.
 inline const QString albumOrder = QStringLiteral("ORDER BY Album COLLATE ALBUMSORT, ID");
 
-// The start-up check of the catalogue at Module1::dbpath: a catalogue without the Playlists
-// table gets it, and the user is told. A check that cannot open the catalogue counts as a
-// missing table, so the upgrade then reports why it failed.
-void checkVersion();
+// The start-up check of the catalogue at Module1::dbpath. A catalogue that can be read and
+// written and lacks the Playlists table gets it, and the user is told. A missing one is copied
+// from the template again (no file of the user's is there to lose), with a message. One that is
+// damaged, unreadable, read-only or in use is named in one message and left alone: dbpath is
+// cleared, so nothing in this run opens or writes it.
+void checkAtStart();
 
 } // namespace catalogue
 

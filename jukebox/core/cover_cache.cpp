@@ -1,5 +1,7 @@
 #include "jukebox/core/cover_cache.h"
 
+#include "platform/files/regular_file.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
@@ -22,10 +24,14 @@ QPixmap CoverCache::cover(const QString& path, QSize size)
         return *hit;
     QImage* image = decoded.object(file);
     if (!image) {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        reader.setAutoTransform(true);
-        image = new QImage(reader.read());
+        image = new QImage;
+        QFile picture;
+        if (!files::openForReading(picture, path)) {
+            QImageReader reader(&picture);
+            reader.setDecideFormatFromContent(true);
+            reader.setAutoTransform(true);
+            *image = reader.read();
+        }
         ++decodeCount;
         decoded.insert(file, image); // a file that is no picture is remembered as such too
     }

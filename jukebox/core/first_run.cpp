@@ -3,6 +3,7 @@
 #include "jukebox/core/autothumbsize.h"
 #include "jukebox/core/catalogue.h"
 #include "jukebox/core/module1.h"
+#include "platform/files/regular_file.h"
 #include "platform/shell/shell.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ namespace {
 void copyKeepingExisting(const QString& from, const QString& to)
 {
     if (!QFile::exists(to))
-        QFile::copy(from, to);
+        files::copyRegularFile(from, to);
 }
 
 void copySampleLibrary(const QString& musicFolder)

@@ -1,5 +1,6 @@
 #include "platform/activex/control_registry.h"
 
+#include "platform/files/regular_file.h"
 #include "platform/shell/shell.h"
 
 #include <QDir>
@@ -17,8 +18,8 @@ using Lines = std::map<QString, QString>;
 Lines readLines()
 {
     Lines lines;
-    QFile file(registryFile());
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (files::openForReading(file, registryFile()))
         return lines;
     for (const QByteArray& raw : file.readAll().split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();

@@ -1,5 +1,8 @@
 #include "platform/cdrom/image_toc.h"
 
+#include "platform/cdrom/cue_sheet_check.h"
+
+#include <QDebug>
 #include <QFile>
 #include <cdio/cdio.h>
 #include <memory>
@@ -29,8 +32,10 @@ uint8_t controlOf(CdIo_t* cdio, track_t track)
 
 std::optional<ImageToc> readImageToc(const QString& cuePath)
 {
-    if (!QFile::exists(cuePath))
+    if (const auto problem = cueSheetProblem(cuePath)) {
+        qWarning().noquote() << "disc image" << cuePath << "cannot be read:" << *problem;
         return std::nullopt;
+    }
     std::unique_ptr<CdIo_t, CdioCloser> cdio(cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE));
     if (!cdio)
         return std::nullopt;

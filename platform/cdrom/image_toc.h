@@ -21,7 +21,7 @@ struct ImageToc {
     int32_t leadOutLba = 0;
 };
 
-// Nothing when the cue or its .bin (libcdio opens the .bin named like the .cue) cannot be read.
+// Nothing when the image fails the cue sheet check (cue_sheet_check.h) or libcdio cannot read it.
 std::optional<ImageToc> readImageToc(const QString& cuePath);
 
 } // namespace cdrom

@@ -1,5 +1,6 @@
 #include "platform/cdrom/simulated_drive.h"
 
+#include "platform/cdrom/cue_sheet_check.h"
 #include "platform/cdrom/simulated_commands.h"
 #include "platform/cdrom/simulated_drive_replies.h"
 #include "platform/cdrom/simulated_replies.h"

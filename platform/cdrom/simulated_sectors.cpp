@@ -1,7 +1,8 @@
 #include "platform/cdrom/simulated_sectors.h"
 
+#include "platform/cdrom/cue_sheet_check.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 namespace cdrom {
 namespace {
@@ -26,12 +27,6 @@ bool extendedArchitecture(const QByteArray& raw)
 }
 
 } // namespace
-
-QString imageBinPath(const QString& cuePath)
-{
-    const QFileInfo cue(cuePath);
-    return cue.path() + QLatin1Char('/') + cue.completeBaseName() + QStringLiteral(".bin");
-}
 
 bool audioBlock(const ImageToc& toc, int32_t lba)
 {

@@ -13,8 +13,6 @@ namespace cdrom {
 
 constexpr int RawSectorBytes = 2352;
 
-QString imageBinPath(const QString& cuePath);
-
 // The raw bytes of `blocks` blocks from `lba` on; nothing when a block lies outside the tracks or
 // the file cannot be read.
 std::optional<QByteArray> rawSectors(const QString& cuePath, const ImageToc& toc, int32_t lba, int blocks);

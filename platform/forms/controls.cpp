@@ -1,6 +1,7 @@
 #include "platform/forms/controls.h"
 
 #include "platform/convert/pointer_codes.h"
+#include "platform/files/regular_file.h"
 
 #include <QImageReader>
 #include <QMouseEvent>
@@ -51,7 +52,10 @@ Image::Image(QWidget* parent)
 
 bool Image::loadPicture(const QString& path)
 {
-    QImageReader reader(path);
+    QFile file;
+    if (files::openForReading(file, path))
+        return false;
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())

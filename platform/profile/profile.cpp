@@ -1,38 +1,19 @@
 #include "platform/profile/profile.h"
 
+#include "platform/files/regular_file.h"
 #include "platform/textfile/textfile.h"
 
-#include <QFile>
+#include <QDateTime>
+#include <algorithm>
+#include <QMutex>
 #include <QSaveFile>
 #include <QStringList>
-#include <optional>
+#include <map>
+#include <memory>
+#include <unordered_map>
 
 namespace profile {
 namespace {
-
-struct IniText {
-    QStringList lines;
-    QString lineEnd = QStringLiteral("\n");
-};
-
-std::optional<IniText> load(const QString& file)
-{
-    QFile f(file);
-    if (!f.exists())
-        return IniText{};
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QString text = textfile::decode(f.readAll());
-    IniText ini;
-    if (text.contains(QLatin1String("\r\n")))
-        ini.lineEnd = QStringLiteral("\r\n");
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    ini.lines = normalised.split(QLatin1Char('\n'));
-    if (!ini.lines.isEmpty() && ini.lines.last().isEmpty())
-        ini.lines.removeLast();
-    return ini;
-}
 
 // The section name of a "[name]" line, or nullopt for any other line.
 std::optional<QString> sectionName(const QString& line)
@@ -71,7 +52,114 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Index range [first, end) of the lines inside the named section, or nullopt.
+// A profile as read: its lines for the writer, and for the readers the value of each key of
+// the first section of each name, the first line of each key winning, as a walk would find it.
+struct Parsed {
+    QStringList lines;
+    QString lineEnd = QStringLiteral("\n");
+    std::unordered_map<QString, std::unordered_map<QString, QString>> values; // case-folded names
+};
+
+std::shared_ptr<const Parsed> parse(const QString& text)
+{
+    auto ini = std::make_shared<Parsed>();
+    if (text.contains(QLatin1String("\r\n")))
+        ini->lineEnd = QStringLiteral("\r\n");
+    QString normalised = text;
+    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    ini->lines = normalised.split(QLatin1Char('\n'));
+    if (!ini->lines.isEmpty() && ini->lines.last().isEmpty())
+        ini->lines.removeLast();
+    std::unordered_map<QString, QString>* section = nullptr;
+    for (const QString& line : std::as_const(ini->lines)) {
+        if (const auto name = sectionName(line)) {
+            const auto [it, first] = ini->values.try_emplace(name->toCaseFolded());
+            section = first ? &it->second : nullptr;
+        } else if (const auto kl = section ? keyLine(line) : std::nullopt) {
+            section->try_emplace(kl->key.toCaseFolded(), kl->value);
+        }
+    }
+    return ini;
+}
+
+// Text holds no control characters but tab, line ends and form feed, and decoded without a
+// replacement character or a lone surrogate; anything else is taken for a damaged or binary file,
+// which must not be rewritten as if it were a profile.
+bool isText(const QString& text)
+{
+    if (!text.isValidUtf16())
+        return false;
+    for (const QChar c : text) {
+        const bool control = c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')
+            && c != QLatin1Char('\r') && c != QLatin1Char('\f');
+        if (control || c == QChar::ReplacementCharacter)
+            return false;
+    }
+    return true;
+}
+
+struct Loaded {
+    std::optional<QString> problem;
+    std::shared_ptr<const Parsed> ini; // set when there is no problem
+};
+
+// A file changed twice within the file system's time resolution, keeping its size, would look
+// unchanged: a reading is only kept once the file's last change (its content's time, which a
+// tool may set back, or its status change time, which nobody can) is older than that.
+constexpr qint64 settledNs = qint64(2) * 1000 * 1000 * 1000;
+
+struct CacheEntry {
+    files::Identity identity;
+    Loaded loaded;
+};
+
+QMutex cacheLock;
+std::map<QString, CacheEntry> cache;
+
+Loaded loadedFrom(const files::ReadResult& read)
+{
+    if (!read.whole)
+        return {files::describe(files::Refusal::TooLarge), nullptr};
+    const QString text = textfile::decode(read.bytes);
+    if (!isText(text))
+        return {QStringLiteral("it does not hold text"), nullptr};
+    return {std::nullopt, parse(text)};
+}
+
+Loaded readFile(const QString& file)
+{
+    const files::ReadResult read = files::read(file, maxFileSize);
+    if (!read) {
+        if (*read.refusal == files::Refusal::Missing)
+            return {std::nullopt, std::make_shared<Parsed>()};
+        return {files::describe(*read.refusal), nullptr};
+    }
+    const Loaded loaded = loadedFrom(read);
+    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000 * 1000;
+    if (nowNs - std::max(read.identity.modifiedNs, read.identity.changedNs) >= settledNs) {
+        const QMutexLocker locked(&cacheLock);
+        cache[file] = {read.identity, loaded};
+    }
+    return loaded;
+}
+
+Loaded load(const QString& file)
+{
+    if (const auto identity = files::identityOf(file)) {
+        const QMutexLocker locked(&cacheLock);
+        if (const auto it = cache.find(file); it != cache.end() && it->second.identity == *identity)
+            return it->second.loaded;
+    }
+    return readFile(file);
+}
+
+void forget(const QString& file)
+{
+    const QMutexLocker locked(&cacheLock);
+    cache.erase(file);
+}
+
+// Index range [header, end) of the lines of the named section, or nullopt.
 struct SectionRange {
     int header;
     int end;
@@ -96,15 +184,16 @@ bool hasLineBreak(const QString& s)
     return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
 }
 
+// Names are read back trimmed, up to the first "=" (keys) or "]" (sections), and lines that
+// begin with "[" or ";" are no keys: a name that would read back otherwise is refused.
 bool acceptableNames(const QString& section, const QString& key, const QString& value)
 {
     if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
         return false;
-    if (section.trimmed().isEmpty() || section.contains(QLatin1Char(']')))
+    if (section.isEmpty() || section != section.trimmed() || section.contains(QLatin1Char(']')))
         return false;
-    const QString k = key.trimmed();
-    return !k.isEmpty() && !k.contains(QLatin1Char('=')) && !k.startsWith(QLatin1Char('['))
-        && !k.startsWith(QLatin1Char(';'));
+    return !key.isEmpty() && key == key.trimmed() && !key.contains(QLatin1Char('='))
+        && !key.startsWith(QLatin1Char('[')) && !key.startsWith(QLatin1Char(';'));
 }
 
 // Surrounding blanks or quotes would be trimmed on the way back in: quote such a value.
@@ -120,31 +209,32 @@ QString storedValue(const QString& value)
 
 } // namespace
 
+std::optional<QString> problem(const QString& file)
+{
+    return load(file).problem;
+}
+
 QString readString(const QString& file, const QString& section, const QString& key)
 {
-    const auto ini = load(file);
-    if (!ini)
+    const Loaded loaded = load(file);
+    if (!loaded.ini)
         return {};
-    const auto range = findSection(ini->lines, section);
-    if (!range)
+    const auto inSection = loaded.ini->values.find(section.toCaseFolded());
+    if (inSection == loaded.ini->values.end())
         return {};
-    for (int i = range->header + 1; i < range->end; ++i) {
-        const auto kl = keyLine(ini->lines[i]);
-        if (kl && sameName(kl->key, key))
-            return kl->value.left(maxValueLength);
-    }
-    return {};
+    const auto value = inSection->second.find(key.toCaseFolded());
+    return value == inSection->second.end() ? QString() : value->second.left(maxValueLength);
 }
 
 bool writeString(const QString& file, const QString& section, const QString& key, const QString& value)
 {
     if (!acceptableNames(section, key, value))
         return false;
-    auto ini = load(file);
-    if (!ini)
+    const Loaded loaded = load(file);
+    if (!loaded.ini)
         return false;
-    QStringList& lines = ini->lines;
-    const QString newLine = key.trimmed() + QLatin1Char('=') + storedValue(value);
+    QStringList lines = loaded.ini->lines;
+    const QString newLine = key + QLatin1Char('=') + storedValue(value);
 
     if (const auto range = findSection(lines, section)) {
         int lastKey = range->header;
@@ -163,17 +253,19 @@ bool writeString(const QString& file, const QString& section, const QString& key
         if (!replaced)
             lines.insert(lastKey + 1, newLine);
     } else {
-        lines << QLatin1Char('[') + section.trimmed() + QLatin1Char(']') << newLine;
+        lines << QLatin1Char('[') + section + QLatin1Char(']') << newLine;
     }
 
     QSaveFile out(file);
     // Unbuffered: a buffered write's failure at flush time would not stop the commit.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray bytes = (lines.join(ini->lineEnd) + ini->lineEnd).toUtf8();
+    const QByteArray bytes = (lines.join(loaded.ini->lineEnd) + loaded.ini->lineEnd).toUtf8();
     if (out.write(bytes) != bytes.size())
         return false;
-    return out.commit();
+    const bool committed = out.commit();
+    forget(file);
+    return committed;
 }
 
 } // namespace profile

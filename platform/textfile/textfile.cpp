@@ -1,33 +1,68 @@
 #include "platform/textfile/textfile.h"
 
-#include <QFile>
+#include "platform/files/regular_file.h"
+
 #include <QStringDecoder>
 
 namespace textfile {
+namespace {
+
+// Stateless: the bytes are the whole text, so an incomplete sequence at the end is an error
+// rather than held back for more input that never comes.
+QString decodeAs(QStringConverter::Encoding encoding, QByteArrayView bytes, bool* failed)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder(bytes);
+    *failed = decoder.hasError();
+    return text;
+}
+
+bool startsUtf16(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+} // namespace
 
 QString decode(const QByteArray& bytes)
 {
-    QByteArray data = bytes;
+    bool failed = false;
+    if (startsUtf16(bytes))
+        return decodeAs(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                        QByteArrayView(bytes).sliced(2), &failed);
+    QByteArrayView data(bytes);
     if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(data);
-    if (utf8.hasError())
-        text = QString::fromLatin1(data);
-    return text;
+        data = data.sliced(3);
+    const QString text = decodeAs(QStringConverter::Utf8, data, &failed);
+    return failed ? QString::fromLatin1(data) : text;
+}
+
+std::optional<Lines> readLines(const QString& path, qint64 maxBytes)
+{
+    files::ReadResult read = files::read(path, maxBytes);
+    if (!read)
+        return std::nullopt;
+    const bool utf16 = startsUtf16(read.bytes);
+    // A read that stopped early ends at its last complete line, and mid-character never, which
+    // would make the whole text look like no UTF-8.
+    if (!read.whole)
+        read.bytes.truncate(utf16 ? read.bytes.size() & ~qsizetype(1) : read.bytes.lastIndexOf('\n') + 1);
+    QString text = decode(read.bytes);
+    if (!read.whole && utf16)
+        text.truncate(text.lastIndexOf(QLatin1Char('\n')) + 1);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Lines result{text.split(QLatin1Char('\n')), read.whole};
+    if (!result.lines.isEmpty() && result.lines.last().isEmpty())
+        result.lines.removeLast();
+    return result;
 }
 
 std::optional<QStringList> readLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<Lines> read = readLines(path, maxWholeTextBytes);
+    if (!read || !read->whole)
         return std::nullopt;
-    QString text = decode(file.readAll());
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return read->lines;
 }
 
 } // namespace textfile

@@ -1,6 +1,6 @@
 #pragma once
-// Text files the program reads: UTF-8 (a BOM skipped), falling back to Latin-1 when the
-// bytes are no UTF-8, with CR LF or LF line ends.
+// Text files the program reads: UTF-8 (a BOM skipped), UTF-16 when a byte-order mark says so,
+// falling back to Latin-1 when the bytes are no UTF-8, with CR LF or LF line ends.
 
 #include <QByteArray>
 #include <QString>
@@ -11,7 +11,19 @@ namespace textfile {
 
 QString decode(const QByteArray& bytes);
 
-// The file's lines without their line ends; nullopt when it cannot be read.
+struct Lines {
+    QStringList lines;
+    bool whole = true; // false: the file went on past the bytes read
+};
+
+// The lines of a regular file without their line ends, from at most its first maxBytes bytes
+// (a line cut there is left out); nullopt when it cannot be read.
+std::optional<Lines> readLines(const QString& path, qint64 maxBytes);
+
+// The largest settings-like text file read whole (paths.txt, jb.ini, genres.txt for editing).
+constexpr qint64 maxWholeTextBytes = 16 * 1024 * 1024;
+// The lines of a whole regular file of at most maxWholeTextBytes; nullopt when it cannot be read
+// or is larger.
 std::optional<QStringList> readLines(const QString& path);
 
 } // namespace textfile

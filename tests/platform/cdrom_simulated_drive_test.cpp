@@ -1,4 +1,5 @@
 #include "platform/cdrom/devices.h"
+#include "platform/cdrom/cue_sheet_check.h"
 #include "platform/cdrom/simulated_drive.h"
 #include "platform/cdrom/simulated_sectors.h"
 #include "tests/support/disc_image.h"

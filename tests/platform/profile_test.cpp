@@ -1,5 +1,12 @@
 #include "platform/profile/profile.h"
+#include "tests/support/hostile_files.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temp_environment.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QStringEncoder>
+#include <functional>
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -65,7 +72,14 @@ TEST_F(ProfileTest, LineBreaksAndBrokenNamesAreRefusedAndWriteNothing)
              {"Program", "[k", "v"},
              {"Program", ";k", "v"},
              {"Program", "", "v"},
+             {"Program", " First Run", "v"},
+             {"Program", "First Run ", "v"},
+             {"Program", "\tk", "v"},
+             {" Program", "k", "v"},
+             {"Program ", "k", "v"},
          }) {
+        // Twice: a name that cannot be read back would otherwise add a line at every write.
+        EXPECT_FALSE(profile::writeString(ini, c.section, c.key, c.value)) << c.key.toStdString();
         EXPECT_FALSE(profile::writeString(ini, c.section, c.key, c.value)) << c.key.toStdString();
     }
     EXPECT_EQ(readFile(ini), before);
@@ -105,12 +119,103 @@ TEST_F(ProfileTest, GarbageFilesReadAsEmptyAndCanBeWritten)
     }
 }
 
-TEST_F(ProfileTest, Latin1FileIsReadAndUtf8BomSkipped)
+TEST_F(ProfileTest, EncodingsAreReadAsWrittenAndRewrittenAsUtf8)
 {
-    writeFile(ini, "\xEF\xBB\xBF[S]\nk=Gr\xC3\xBC\xC3\x9F" "e\n");
-    EXPECT_EQ(profile::readString(ini, "S", "k"), QString::fromUtf8("Grüße"));
-    writeFile(ini, "[S]\nk=Gr\xFC\xDF" "e\n");
-    EXPECT_EQ(profile::readString(ini, "S", "k"), QString::fromUtf8("Grüße"));
+    const QString cafe = QString::fromUtf8("Caf\xc3\xa9");
+    const auto utf16 = [](const char* text, QStringConverter::Encoding encoding, const QByteArray& mark) {
+        return mark + QStringEncoder(encoding)(QString::fromUtf8(text));
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    for (const Case& c : {
+             Case{"UTF-8 with a BOM", "\xEF\xBB\xBF[S]\nk=Caf\xc3\xa9\n"},
+             Case{"Latin-1", "[S]\nk=Caf\xe9\n"},
+             Case{"Latin-1 ending in the accent", "[S]\nk=Caf\xe9"},
+             Case{"UTF-16 little-endian", utf16("[S]\r\nk=Caf\xc3\xa9\r\n", QStringConverter::Utf16LE, "\xFF\xFE")},
+             Case{"UTF-16 big-endian", utf16("[S]\r\nk=Caf\xc3\xa9\r\n", QStringConverter::Utf16BE, "\xFE\xFF")},
+         }) {
+        SCOPED_TRACE(c.what);
+        writeFile(ini, c.bytes);
+        EXPECT_EQ(profile::problem(ini), std::nullopt);
+        EXPECT_EQ(profile::readString(ini, "S", "k"), cafe);
+        // The next write keeps every letter: the file becomes UTF-8, not garbage.
+        ASSERT_TRUE(profile::writeString(ini, "S", "other", "x"));
+        EXPECT_EQ(profile::readString(ini, "S", "k"), cafe);
+        EXPECT_TRUE(readFile(ini).contains("k=Caf\xc3\xa9"));
+    }
+}
+
+TEST_F(ProfileTest, FilesThatCannotBeReadReadAsEmptyAndAreNeverWritten)
+{
+    std::shared_ptr<FifoTrap> fifo;
+    struct Case {
+        const char* what;
+        std::function<void()> change;                // what is at the file's place
+        std::function<std::shared_ptr<void>()> hold; // a state held while it is read
+        QString problem;
+    };
+    const auto none = [] { return std::shared_ptr<void>(); };
+    const std::vector<Case> cases{
+        {"no permission", [&] { writeFile(ini, "[S]\nk=v\n"); }, [&] { return std::make_shared<UnreadableFile>(ini); },
+         "reading it is not allowed"},
+        {"a folder", [&] { QDir().mkpath(ini); }, none, "it is a folder, not a file"},
+        {"a FIFO", [] {}, [&] { return fifo = std::make_shared<FifoTrap>(ini); }, "it is not an ordinary file"},
+        {"binary garbage", [&] { writeFile(ini, QByteArray("[S]\nk=v\n\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 24)); }, none,
+         "it does not hold text"},
+        {"UTF-16 that is none", [&] { writeFile(ini, QByteArray("\xFF\xFE[\0S\0]\0\0\xD8k\0", 12)); }, none,
+         "it does not hold text"},
+        {"UTF-16 cut in a letter", [&] { writeFile(ini, QByteArray("\xFF\xFE[\0S\0]\0\n", 9)); }, none,
+         "it does not hold text"},
+        {"too large", [&] { QFile(writeFile(ini, "[S]\nk=v\n")).resize(profile::maxFileSize + 1); }, none,
+         "it is too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ini);
+        QDir(ini).removeRecursively();
+        c.change();
+        const QByteArray before = fingerprint(ini);
+        {
+            const std::shared_ptr<void> held = c.hold();
+            EXPECT_EQ(profile::problem(ini), c.problem);
+            EXPECT_EQ(profile::readString(ini, "S", "k"), "");
+            EXPECT_FALSE(profile::writeString(ini, "S", "k", "new"));
+            EXPECT_FALSE(fifo && fifo->sprung());
+            fifo.reset();
+        }
+        EXPECT_EQ(fingerprint(ini), before);
+    }
+}
+
+// Reads see every change of the file, whether it was rewritten through a rename, edited in
+// place with another size, or edited in place to the same size at once or later on.
+TEST_F(ProfileTest, EveryChangeOfTheFileIsSeen)
+{
+    const auto setModified = [&](const QDateTime& when) {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    writeFile(ini, "[S]\nk=1\n");
+    EXPECT_EQ(profile::readString(ini, "S", "k"), "1");
+    writeFile(ini, "[S]\nk=2\n"); // the same size, within the same tick of the clock
+    EXPECT_EQ(profile::readString(ini, "S", "k"), "2");
+
+    setModified(hourAgo);
+    EXPECT_EQ(profile::readString(ini, "S", "k"), "2");
+    writeFile(ini, "[S]\nk=3\n");
+    setModified(hourAgo); // its time put back as it was
+    EXPECT_EQ(profile::readString(ini, "S", "k"), "3");
+    writeFile(ini, "[S]\nk=four\n");
+    setModified(hourAgo);
+    EXPECT_EQ(profile::readString(ini, "S", "k"), "four");
+    ASSERT_TRUE(profile::writeString(ini, "S", "k", "5"));
+    EXPECT_EQ(profile::readString(ini, "S", "k"), "5");
+    QFile::remove(ini);
+    EXPECT_EQ(profile::readString(ini, "S", "k"), "");
 }
 
 } // namespace

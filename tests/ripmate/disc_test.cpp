@@ -70,6 +70,14 @@ TEST_F(Disc, NoDiscAnUnreadableDiscAndADiscWithoutAudio)
         {"no .bin", [&](const QString& cue) { QFile::remove(binOf(cue)); }, 0, false, DriveUnreadable, 0},
         {"a cue sheet that is no cue sheet", [](const QString& cue) { writeFile(cue, "this is no cue sheet\n"); }, 0,
          false, DriveUnreadable, 0},
+        {"a cue sheet past track 99, which libcdio's reader would write past its table with",
+         [](const QString& cue) {
+             QByteArray sheet = "FILE \"disc.bin\" BINARY\n";
+             for (int n = 1; n <= 100; ++n)
+                 sheet += QStringLiteral("  TRACK %1 AUDIO\n    INDEX 01 00:00:00\n").arg(qMin(n, 99), 2, 10, QChar('0')).toUtf8();
+             writeFile(cue, sheet);
+         },
+         0, false, DriveUnreadable, 0},
         {"only a data track", [](const QString& cue) { makeDiscImage(QFileInfo(cue).path(), "disc", {{}, 150}); }, 0,
          false, 0, 1},
     };

@@ -68,10 +68,12 @@ void Form1::thumb()
         // A grid that had slots keeps no stray shadow or genre band either.
         Shape2[0]->hide();
         lblgenre[0]->hide();
-        dialogs::msgbox(QStringLiteral(
-            "Brisela doesn't yet contain any albums - click on Options > Add New Album to start building your "
-            "collection, or use the options screen where Brisela can scan your hard disk for you..   Once done, "
-            "you MUST restart Brisela before these first albums are added to the collection."));
+        // Without a catalogue in use (the start-up has said why) adding albums is no advice.
+        if (!Module1::dbpath.isEmpty())
+            dialogs::msgbox(QStringLiteral(
+                "Brisela doesn't yet contain any albums - click on Options > Add New Album to start building your "
+                "collection, or use the options screen where Brisela can scan your hard disk for you..   Once done, "
+                "you MUST restart Brisela before these first albums are added to the collection."));
         return;
     }
     const bool showGenres = truth(keys::ShowGenres, false);

@@ -4,6 +4,7 @@
 #include "jukebox/core/catalogue.h"
 #include "jukebox/core/first_run.h"
 #include "jukebox/core/module1.h"
+#include "jukebox/core/settings_check.h"
 #include "platform/convert/convert.h"
 #include "platform/forms/resume_next.h"
 #include "platform/forms/twips.h"
@@ -23,12 +24,15 @@ void Form1::Form_Load()
     const int SW = screen::widthTwips();
     const int SH = screen::heightTwips();
     resumeNext("seed", [] { random_source::Randomize(); });
+    bool settingsReadable = true;
+    resumeNext("settings file", [&] { settingsReadable = settingscheck::usableAtStart(); });
     QString firstRun;
     resumeNext("first run flag", [&] {
         firstRun = Module1::readsetting(settingkeys::FirstRun);
         musiclocation = Module1::specialfolder(shell::SharedMusic);
     });
-    const bool isFirstRun = convert::toTruthOr(firstRun, false);
+    // Only a settings file that is missing (or says so) asks for the set-up, never one that cannot be read.
+    const bool isFirstRun = settingsReadable && convert::toTruthOr(firstRun, false);
     if (isFirstRun)
         resumeNext("first run", [&] { firstrun::install(musiclocation); });
     resumeNext("grid presets", [&] {
@@ -45,7 +49,7 @@ void Form1::Form_Load()
     });
     // The working catalogue's path is known before its version is checked.
     resumeNext("catalogue path", [&] { Module1::dbpath = catalogue::workingPath(); });
-    resumeNext("catalogue version", [&] { catalogue::checkVersion(); });
+    resumeNext("catalogue check", [&] { catalogue::checkAtStart(); });
     resumeNext("layout", [&] { layoutRest(SH); });
     resumeNext("file patterns", [&] {
         File1.setPattern(QStringLiteral("*.jpg;*.gif;*.bmp"));

@@ -1,6 +1,9 @@
 #include "tests/jukebox/core/catalogue_fixture.h"
 
 #include "platform/jet/database.h"
+#include "tests/support/hostile_files.h"
+
+#include <QDir>
 
 #include <functional>
 #include <sqlite3.h>
@@ -70,7 +73,7 @@ TEST_F(Catalogue, OlderCatalogueIsUpgradedOnceWithTheTwoMessages)
     const QString playlists = columnsOf(catalogue, "Playlists");
     executeSql(catalogue, "DROP TABLE Playlists; INSERT INTO songs (Album) VALUES ('Kept')");
 
-    catalogue::checkVersion();
+    catalogue::checkAtStart();
     ASSERT_EQ(env.dialogs.texts(),
               (QStringList{"Brisela has detected an older database version.  About to update Database.",
                            "Database has been updated."}));
@@ -83,54 +86,98 @@ TEST_F(Catalogue, OlderCatalogueIsUpgradedOnceWithTheTwoMessages)
     EXPECT_EQ(stored("SELECT Album FROM songs"), "Kept");
 
     env.dialogs.shown.clear();
-    catalogue::checkVersion();
+    catalogue::checkAtStart();
     EXPECT_TRUE(env.dialogs.shown.empty());
 }
 
 TEST_F(Catalogue, CatalogueWithoutAnyTableIsNotUpgraded)
 {
     writeFile(catalogue, {});
-    catalogue::checkVersion();
+    catalogue::checkAtStart();
     EXPECT_TRUE(env.dialogs.shown.empty());
     EXPECT_EQ(readFile(catalogue), QByteArray());
 }
 
-TEST_F(Catalogue, FailedUpgradeReportsTheEngineErrorAndChangesNothing)
+// Overwrites one page of a database file, past the first (the header and the schema), so the
+// file still opens and only a check of the whole file finds the damage.
+void damagePage(const QString& path, int page)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(qint64(page - 1) * 4096);
+    file.write(QByteArray(4096, '\x55'));
+}
+
+TEST_F(Catalogue, EachStateOfAnUnusableCatalogueGetsOneMessageAndTheFileIsLeftAlone)
 {
     jet::setLockWait(50);
-    const QString older = "Brisela has detected an older database version.  About to update Database.";
+    const QString cannotUse = "Brisela cannot use its catalogue " + catalogue + ": %1. Brisela starts without albums "
+                              "and leaves the file as it is.";
+    std::shared_ptr<FifoTrap> fifo;
     struct Case {
         const char* what;
-        std::function<QByteArray()> prepare; // the bytes the file must keep
-        QString report;
+        std::function<void()> change;                 // the file's content or kind
+        std::function<std::shared_ptr<void>()> hold;  // a state held while the start-up looks
+        QString detail;
     };
-    std::unique_ptr<ExclusiveLock> lock;
+    const auto none = [] { return std::shared_ptr<void>(); };
+    const auto olderCatalogue = [&] { executeSql(catalogue, "DROP TABLE Playlists"); };
     const std::vector<Case> cases{
-        {"no file", [&] { QFile::remove(catalogue); return QByteArray(); },
-         "Error 14 creating table.\r\nunable to open database file"},
-        {"not a catalogue", [&] { return readFile(writeFile(catalogue, QByteArray(3000, '\x01'))); },
-         "Error 26 creating table.\r\nfile is not a database"},
-        {"locked by another program", [&] {
-             executeSql(catalogue, "DROP TABLE Playlists");
-             lock = std::make_unique<ExclusiveLock>(catalogue);
-             return readFile(catalogue);
-         },
-         "Error 5 creating table.\r\ndatabase is locked"},
+        {"not a database", [&] { writeFile(catalogue, QByteArray(3000, '\x01')); }, none, "it is damaged"},
+        {"damaged inside", [&] { damagePage(catalogue, 3); }, none, "it is damaged"},
+        {"not readable", olderCatalogue, [&] { return std::make_shared<UnreadableFile>(catalogue); },
+         "reading it is not allowed"},
+        {"a folder", [&] { QFile::remove(catalogue); QDir().mkpath(catalogue); }, none, "it is a folder, not a file"},
+        {"a FIFO", [&] { QFile::remove(catalogue); }, [&] { return fifo = std::make_shared<FifoTrap>(catalogue); },
+         "it is not an ordinary file"},
+        {"read-only", olderCatalogue, [&] { return std::make_shared<ReadOnlyFile>(catalogue); }, "it is read-only"},
+        {"in use", olderCatalogue, [&] { return std::make_shared<ExclusiveLock>(catalogue); },
+         "it is in use by another program"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        QDir(catalogue).removeRecursively();
         QFile::remove(catalogue);
         QFile::copy(QStringLiteral(BRISELA_TEMPLATE_CATALOGUE), catalogue);
         QFile::setPermissions(catalogue, QFile::ReadOwner | QFile::WriteOwner);
+        Module1::dbpath = catalogue;
         env.dialogs.shown.clear();
-        const QByteArray before = c.prepare();
-
-        catalogue::checkVersion();
-        EXPECT_EQ(env.dialogs.texts(), (QStringList{older, c.report}));
-        EXPECT_EQ(env.dialogs.shown.back().title, dialogs::defaultTitle);
-        EXPECT_EQ(readFile(catalogue), before);
-        lock.reset();
+        c.change();
+        const QByteArray before = fingerprint(catalogue);
+        {
+            const std::shared_ptr<void> held = c.hold();
+            catalogue::checkAtStart();
+            EXPECT_FALSE(fifo && fifo->sprung());
+            fifo.reset();
+        }
+        EXPECT_EQ(env.dialogs.texts(), QStringList{cannotUse.arg(c.detail)});
+        EXPECT_EQ(env.dialogs.shown.back().title, "Brisela");
+        EXPECT_EQ(Module1::dbpath, ""); // nothing in this run opens it
+        EXPECT_EQ(fingerprint(catalogue), before);
     }
+}
+
+TEST_F(Catalogue, MissingCatalogueIsCopiedFromTheTemplateAgain)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRISELA_TEMPLATE_CATALOGUE), catalogue::templatePath()));
+    QFile::remove(catalogue);
+    catalogue::checkAtStart();
+    EXPECT_EQ(env.dialogs.texts(),
+              QStringList{"Brisela's catalogue " + catalogue + " was missing: a new one has been made from the template."});
+    EXPECT_EQ(fingerprint(catalogue), fingerprint(QStringLiteral(BRISELA_TEMPLATE_CATALOGUE)));
+    EXPECT_EQ(Module1::dbpath, catalogue);
+
+    // Without a template to copy, the one message says so and the run goes on without a catalogue.
+    QFile::remove(catalogue::templatePath());
+    QFile::remove(catalogue);
+    env.dialogs.shown.clear();
+    catalogue::checkAtStart();
+    EXPECT_EQ(env.dialogs.texts(),
+              QStringList{"Brisela cannot use its catalogue " + catalogue + ": it does not exist, and no new one could "
+                          "be made from the template " + catalogue::templatePath() + ". Brisela starts without albums "
+                          "and leaves the file as it is."});
+    EXPECT_FALSE(QFile::exists(catalogue));
+    EXPECT_EQ(Module1::dbpath, "");
 }
 
 TEST_F(Catalogue, UpgradingACatalogueThatHasTheTableReportsTheEngineError)

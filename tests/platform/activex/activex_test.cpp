@@ -1,7 +1,11 @@
 #include "platform/activex/control_registry.h"
 #include "platform/activex/hosting.h"
 #include "tests/platform/activex/sample_control.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_environment.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 #include <QWidget>
@@ -52,6 +56,16 @@ TEST(ControlRegistry, RefusesNamesThatWouldBreakTheFile)
         EXPECT_FALSE(activex::registerControl(progId, "/lib/x.so")) << progId.toStdString();
     EXPECT_FALSE(activex::registerControl("A.One", "/lib/x.so\nB.Two=/evil.so"));
     EXPECT_FALSE(activex::registeredLibrary("B.Two"));
+}
+
+TEST(ControlRegistry, AFifoForTheFileIsNoRegistryAndHoldsNobody)
+{
+    TempEnvironment env;
+    QDir().mkpath(QFileInfo(activex::registryFile()).path());
+    const FifoTrap trap(activex::registryFile());
+    ASSERT_TRUE(trap.made());
+    EXPECT_FALSE(activex::registeredLibrary("A.One"));
+    EXPECT_FALSE(trap.sprung());
 }
 
 TEST(Hosting, SelfRegisteredLibraryMakesItsControlByProgId)

@@ -210,6 +210,41 @@ TEST_F(GridTest, GenreListFileGivesTheSetGenreItems)
     EXPECT_EQ(form->mnugenre1[2]->text(), "R&&B");
 }
 
+// A genre list too long for a menu gives its first genres and a message, and the screen comes up.
+TEST_F(GridTest, GenreListBeyondTheLimitsGivesItsFirstGenresAndSaysSo)
+{
+    addAlbums(1);
+    const auto genres = [](int count) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += "Genre " + QByteArray::number(i).rightJustified(7, '0') + "\r\n";
+        return text;
+    };
+    const QString file = env.program() + "/genres.txt";
+    const QString cut = "The genre list " + file + " is longer than Brisela takes (500 genres or 256 kB): the genre "
+                        "menu shows its first 500 genres.";
+    struct Case {
+        const char* what;
+        QByteArray text;
+        QStringList messages;
+        int items;
+        QString last;
+    };
+    for (const Case& c : {Case{"500 genres", genres(500), {}, 501, "Genre 0000499"},
+                          Case{"501 genres", genres(501), {cut}, 501, "Genre 0000499"},
+                          Case{"a million lines", QByteArray("Blues\r\n").repeated(1000000), {cut}, 501, "Blues"},
+                          Case{"Latin-1 ending in an accent", "Jazz\r\nCaf\xe9", {}, 3, QString::fromUtf8("Caf\xc3\xa9")}}) {
+        SCOPED_TRACE(c.what);
+        writeFile(file, c.text);
+        env.dialogs.shown.clear();
+        start();
+        EXPECT_EQ(env.dialogs.texts(), c.messages);
+        ASSERT_EQ(int(form->mnugenre1.size()), c.items);
+        EXPECT_EQ(form->mnugenre1.back()->data().toString(), c.last);
+        form.reset();
+    }
+}
+
 TEST_F(GridTest, KeysLettersAndButtonsMoveAroundTheGrid)
 {
     executeSql(catalogue, "INSERT INTO songs (Album) VALUES ('01 Hits')");

@@ -1,12 +1,15 @@
 #include "jukebox/core/ui/form1.h"
 #include "jukebox/core/module1.h"
 #include "platform/forms/twips.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/scripted_engine.h"
 #include "tests/support/sqlite_files.h"
 #include "tests/support/temp_environment.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,30 +173,124 @@ TEST(Form1Startup, OlderCatalogueIsUpgradedOnce)
     EXPECT_TRUE(env.dialogs.shown.empty());
 }
 
-TEST(Form1Startup, GarbageOrMissingCatalogueStartsEmptyAndIsLeftAsItWas)
+TEST(Form1Startup, DamagedCatalogueGetsOneMessageAndIsLeftAsItWas)
 {
     TempEnvironment env;
     env.installProgramFiles();
     { StartedForm first(env); }
     const QString catalogue = Module1::dbpath;
-    for (const QByteArray& content : {QByteArray("this is no catalogue"), QByteArray()}) {
-        if (content.isEmpty())
-            QFile::remove(catalogue);
-        else
-            writeFile(catalogue, content);
-        env.dialogs.shown.clear();
+    writeFile(catalogue, "this is no catalogue");
+    env.dialogs.shown.clear();
+    {
         StartedForm form(env);
-        ASSERT_GE(env.dialogs.shown.size(), 2u);
-        EXPECT_EQ(env.dialogs.shown[0].text, "Brisela has detected an older database version.  About to update Database.");
-        EXPECT_TRUE(env.dialogs.shown[1].text.startsWith("Error ")) << env.dialogs.shown[1].text.toStdString();
-        EXPECT_TRUE(env.dialogs.shown[1].text.contains(" creating table.\r\n"));
+        // Neither the upgrade nor the advice to add albums: the one message names the file and its fault.
+        EXPECT_EQ(env.dialogs.texts(), QStringList{"Brisela cannot use its catalogue " + catalogue + ": it is damaged. "
+                                                   "Brisela starts without albums and leaves the file as it is."});
         EXPECT_EQ(form->BText6.Text(), "");
         form->unload();
-        if (content.isEmpty())
-            EXPECT_FALSE(QFile::exists(catalogue));
-        else
-            EXPECT_EQ(readFile(catalogue), content);
     }
+    EXPECT_EQ(readFile(catalogue), "this is no catalogue");
+}
+
+TEST(Form1Startup, CatalogueLostSinceTheFirstStartComesBackFromTheTemplate)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    QFile::remove(Module1::dbpath);
+    env.dialogs.shown.clear();
+    StartedForm form(env);
+    EXPECT_EQ(env.dialogs.texts(), QStringList{"Brisela's catalogue " + env.briselaData() + "/tracks.jkd was missing: a "
+                                               "new one has been made from the template."});
+    EXPECT_EQ(form->Label1[0]->text(), "Nadia Verel - Morning Circuits");
+}
+
+// A settings file that exists but cannot be read is said so once; the start goes on with the
+// defaults, writes nothing and never takes it for a first start (which would copy the samples back).
+TEST(Form1Startup, UnreadableSettingsAreReportedAndNeitherWrittenNorTakenForAFirstStart)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    const QString settings = Module1::settingsPath();
+    const QString removedAlbum = env.music() + "/Brisela/Music/Orla Benn - Glass Rivers";
+    QDir(removedAlbum).removeRecursively();
+    std::shared_ptr<FifoTrap> fifo;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<std::shared_ptr<void>()> hold;
+        QString problem;
+    };
+    const auto none = [] { return std::shared_ptr<void>(); };
+    const QByteArray written = readFile(settings);
+    const std::vector<Case> cases{
+        {"no permission", [] {}, [&] { return std::make_shared<UnreadableFile>(settings); }, "reading it is not allowed"},
+        {"a folder", [&] { QFile::remove(settings); QDir().mkpath(settings); }, none, "it is a folder, not a file"},
+        {"garbage", [&] { writeFile(settings, QByteArray(written).replace('\n', '\0')); }, none, "it does not hold text"},
+        {"a FIFO", [&] { QFile::remove(settings); }, [&] { return fifo = std::make_shared<FifoTrap>(settings); },
+         "it is not an ordinary file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(settings).removeRecursively();
+        writeFile(settings, written);
+        c.change();
+        const QByteArray before = fingerprint(settings);
+        env.dialogs.shown.clear();
+        {
+            const std::shared_ptr<void> held = c.hold();
+            StartedForm form(env);
+            EXPECT_TRUE(form->Picture1->isHidden());
+            EXPECT_EQ(form->Label1[0]->text(), "Nadia Verel - Morning Circuits");
+            EXPECT_FALSE(fifo && fifo->sprung());
+            fifo.reset();
+        }
+        EXPECT_EQ(env.dialogs.texts(), QStringList{"Brisela cannot read its settings file " + settings + ": " + c.problem
+                                                   + ". Brisela starts with the default settings and leaves the file "
+                                                     "as it is."});
+        EXPECT_EQ(fingerprint(settings), before);
+        EXPECT_FALSE(QFileInfo::exists(removedAlbum));
+    }
+}
+
+TEST(Form1Startup, Utf16SettingsAreReadAsUtf16)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    const QString settings = Module1::settingsPath();
+    const QString gap = "1" + Module1::readsetting("Display", "Thumbnail Gap", "");
+    const QString text = QString::fromUtf8(readFile(settings)).replace("Thumbnail Gap=", "Thumbnail Gap=1");
+    writeFile(settings, "\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE)(text));
+    env.dialogs.shown.clear();
+    StartedForm second(env);
+    EXPECT_TRUE(env.dialogs.shown.empty()); // no first-run set-up, no message
+    EXPECT_TRUE(second->Picture1->isHidden());
+    EXPECT_EQ(Module1::readsetting("Display", "Thumbnail Gap", ""), gap);
+}
+
+// Every file the start-up reads by name is a FIFO here: the start must end, and no reader may
+// have been caught in one.
+TEST(Form1Startup, FifosWhereFilesAreExpectedNeverHoldTheStartUp)
+{
+    TempEnvironment env(QStringLiteral("1024x768"));
+    env.installProgramFiles();
+    const QString album = env.music() + "/Brisela/Music/Nadia Verel - Morning Circuits/";
+    QDir().mkpath(album);
+    std::vector<std::unique_ptr<FifoTrap>> traps;
+    for (const QString& path : {env.program() + "/genres.txt", env.program() + "/files/vis.jpg",
+                                env.program() + "/skins/black-vista/left-up.gif", env.program() + "/Tracks.jkd",
+                                env.program() + "/Music/Orla Benn - Glass Rivers/01.  Northern Line.mp3",
+                                album + "aa-cover.jpg"}) {
+        QFile::remove(path);
+        traps.push_back(std::make_unique<FifoTrap>(path));
+        ASSERT_TRUE(traps.back()->made());
+    }
+    StartedForm form(env);
+    for (const auto& trap : traps)
+        EXPECT_FALSE(trap->sprung()) << trap->where().toStdString();
+    EXPECT_FALSE(form->Picture1->isHidden()); // the first start went on to its end
 }
 
 TEST(Form1Startup, UnwritableApplicationDataStillStarts)

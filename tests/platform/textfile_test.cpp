@@ -1,0 +1,41 @@
+#include "platform/textfile/textfile.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/temp_environment.h"
+
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A read that stops at its limit keeps the complete lines before it, decoded as the whole file
+// would be: a cut inside a letter must not turn UTF-8 into Latin-1 or shift UTF-16 by a byte.
+TEST(TextFile, ReadStoppedAtItsLimitKeepsTheCompleteLinesAsDecoded)
+{
+    TempEnvironment env;
+    const QString file = env.root() + "/list.txt";
+    const QString text = QString::fromUtf8("Caf\xc3\xa9\r\nCr\xc3\xa8me\r\n\xc3\x89t\xc3\xa9\r\n");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        qint64 limit;
+        QStringList lines;
+        bool whole;
+    };
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf16 = "\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE)(text);
+    const QStringList all = text.split("\r\n", Qt::SkipEmptyParts);
+    for (const Case& c : {Case{"UTF-8, all of it", utf8, 1000, all, true},
+                          Case{"UTF-8 cut inside the second line's accent", utf8, 10, all.mid(0, 1), false},
+                          Case{"UTF-16, all of it", utf16, 1000, all, true},
+                          Case{"UTF-16 cut inside a letter", utf16, 2 + 2 * 8 + 1, all.mid(0, 1), false},
+                          Case{"Latin-1 ending in its accent", "Jazz\r\nCaf\xe9", 1000, {"Jazz", all[0]}, true}}) {
+        SCOPED_TRACE(c.what);
+        writeFile(file, c.bytes);
+        const auto read = textfile::readLines(file, c.limit);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->lines, c.lines);
+        EXPECT_EQ(read->whole, c.whole);
+    }
+}
+
+} // namespace
