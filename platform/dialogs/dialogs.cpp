@@ -33,6 +33,11 @@ public:
         qWarning().noquote() << "Unshown folder picker:" << title;
         return {};
     }
+    QString openFile(const QString& title, const QString&, const QString&) override
+    {
+        qWarning().noquote() << "Unshown file picker:" << title;
+        return {};
+    }
 };
 
 Dialogs*& installed()

@@ -35,6 +35,9 @@ public:
     // Lets the user pick a folder of the file system; its path without a trailing separator, or
     // the empty text when cancelled.
     virtual QString browseforfolder(const QString& title) = 0;
+    // An existing file's path; the empty text when cancelled. `filter` as "Pictures (*.jpg *.bmp)",
+    // several separated by ";;".
+    virtual QString openFile(const QString& title, const QString& startFolder, const QString& filter) = 0;
 };
 
 // The service in use: the one installed last; before any, boxes go to the log unshown.
@@ -55,6 +58,11 @@ inline QString inputbox(const QString& prompt, const QString& title = defaultTit
 inline QString browseforfolder(const QString& title)
 {
     return current().browseforfolder(title);
+}
+
+inline QString openFile(const QString& title, const QString& startFolder, const QString& filter)
+{
+    return current().openFile(title, startFolder, filter);
 }
 
 } // namespace dialogs

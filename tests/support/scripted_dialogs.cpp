@@ -39,14 +39,29 @@ QString ScriptedDialogs::inputbox(const QString& prompt, const QString& title, c
     return answer;
 }
 
+namespace {
+
+QString next(std::deque<QString>& answers)
+{
+    if (answers.empty())
+        return {};
+    const QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
 QString ScriptedDialogs::browseforfolder(const QString& title)
 {
     shown.push_back({QStringLiteral("browseforfolder"), title, QString(), 0});
-    if (folders.empty())
-        return {};
-    const QString answer = folders.front();
-    folders.pop_front();
-    return answer;
+    return next(folders);
+}
+
+QString ScriptedDialogs::openFile(const QString& title, const QString&, const QString& filter)
+{
+    shown.push_back({QStringLiteral("openFile"), filter, title, 0});
+    return next(files);
 }
 
 QStringList ScriptedDialogs::texts() const

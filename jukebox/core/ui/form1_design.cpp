@@ -60,6 +60,7 @@ void Form1::createDesign()
     wireNavigation();
     wireReports();
     wireAlbumCreation();
+    wireAlbumPopup();
     Timer2.setInterval(500);
 }
 
@@ -283,8 +284,7 @@ void Form1::disableItemsNotBuilt()
 {
     // An item whose handler is not built yet is shown disabled rather than doing nothing.
     const QList<QAction*> notBuilt = {
-        mnuplsh, mnuart, mnuexplore, mnushuff,
-        mnuaddsongs, mnurename, mnumaindel,
+        mnuplsh, mnushuff,
         mnunormal, mnurandom, mnujuke, mnufaves, mnucoll,
         mnufind, mnurip, mnuopt,
         mnutop, playdel, mnurtr,

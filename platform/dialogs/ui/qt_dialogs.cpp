@@ -79,4 +79,9 @@ QString QtDialogs::browseforfolder(const QString& title)
     return folder.isEmpty() ? QString() : QDir::cleanPath(folder);
 }
 
+QString QtDialogs::openFile(const QString& title, const QString& startFolder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startFolder, filter);
+}
+
 } // namespace dialogs

@@ -10,6 +10,7 @@ public:
     int msgbox(const QString& text, int buttons, const QString& title) override;
     QString inputbox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString browseforfolder(const QString& title) override;
+    QString openFile(const QString& title, const QString& startFolder, const QString& filter) override;
 };
 
 } // namespace dialogs
