@@ -116,7 +116,10 @@ QString CoversFrm::saveAsCover()
     // record and the grid's page may have moved on meanwhile.
     Form1& main = forms::instance<Form1>();
     jet::BoundRecordset& records = main.Data1.Recordset();
-    if (!records.FindFirst(QStringLiteral("ID"), Label2) || records.NoMatch())
+    if (!records.FindFirst(QStringLiteral("ID"), Label2))
+        return QStringLiteral("The album's record could not be read, so the cover was not saved: ")
+            + main.Data1.error().description;
+    if (records.NoMatch())
         return QStringLiteral("The album is no longer in the catalogue, so it cannot get this cover.");
     const QString centralFolder =
         Module1::centralcovers ? shell::programFolder() + QStringLiteral("/files/covers") : QString();

@@ -11,7 +11,7 @@
 #include "platform/forms/hourglass.h"
 #include "platform/shell/shell.h"
 
-#include <QTimer>
+#include <QMetaObject>
 
 void Form1::wireAlbumPopup()
 {
@@ -29,12 +29,25 @@ void Form1::acceptCoverDrops(int i)
             [this, i](const QStringList& files) { Image1_OLEDragDrop(i, files); });
 }
 
+namespace {
+
+// Told once the action is over: a drop's file manager waits for the drop to end.
+void tellAfterwards(Form1* main, const QString& text)
+{
+    QMetaObject::invokeMethod(main, [text] { dialogs::msgbox(text); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
 bool Form1::findAlbumOfSlot(int slot)
 {
     if (slot < 0 || size_t(slot) >= Label5.size() || Label5[size_t(slot)]->text().isEmpty())
         return false;
-    return Data1.Recordset().FindFirst(QStringLiteral("ID"), Label5[size_t(slot)]->text())
-        && !Data1.Recordset().NoMatch();
+    if (!Data1.Recordset().FindFirst(QStringLiteral("ID"), Label5[size_t(slot)]->text())) {
+        tellAfterwards(this, QStringLiteral("The album's record could not be read: ") + Data1.error().description);
+        return false;
+    }
+    return !Data1.Recordset().NoMatch();
 }
 
 void Form1::Image1_OLEDragDrop(int Index, const QStringList& files)
@@ -51,9 +64,8 @@ void Form1::Image1_OLEDragDrop(int Index, const QStringList& files)
         if (const QString problem = albums::copyIntoFolder(file, folder); !problem.isEmpty())
             failures << QStringLiteral("%1 (%2)").arg(file, problem);
     }
-    // Told once the drop is over: the file manager that sent it waits for its end.
     if (!failures.isEmpty())
-        QTimer::singleShot(0, this, [failures] { dialogs::msgbox(albums::copyFailuresMessage(failures)); });
+        tellAfterwards(this, albums::copyFailuresMessage(failures));
 }
 
 void Form1::mnuaddsongs_Click()

@@ -1,9 +1,9 @@
 // The album creation screen driven as a user drives it, over a real catalogue and real folders.
 #include "jukebox/albums/ui/form2.h"
 #include "tests/jukebox/albums/ui/album_screens_fixture.h"
+#include "tests/support/desktop_recorder.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -312,28 +312,17 @@ TEST_F(Form2Test, SeparatorsTypedInTheAlbumNameBecomeHyphens)
     EXPECT_EQ(screen.Text3->text(), "AC/DC");
 }
 
-// Records what the screen asks the desktop to open, instead of starting a file manager.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-public:
-    QStringList opened;
-public slots:
-    void open(const QUrl& url) { opened << url.toLocalFile(); }
-};
-
 TEST_F(Form2Test, EveryEndingBringsTheMainScreenBackMaximized)
 {
     Form1& main = startShown();
     DesktopRecorder desktop;
-    QDesktopServices::setUrlHandler("file", &desktop, "open");
     Form2& screen = openChoicePanel();
     // Settings are not in this build: the link to them is there but cannot be used.
     EXPECT_TRUE(screen.Label8->isVisible());
     EXPECT_FALSE(screen.Label8->isEnabled());
     click(screen.Image4);
     click(screen.Command3);
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(desktop.opened, QStringList{shelf.env.program()});
+    EXPECT_EQ(desktop.paths, QStringList{shelf.env.program()});
 
     main.setWindowState(Qt::WindowMinimized);
     click(screen.Command2);
@@ -350,5 +339,3 @@ TEST_F(Form2Test, EveryEndingBringsTheMainScreenBackMaximized)
 }
 
 } // namespace
-
-#include "form2_test.moc"
