@@ -14,9 +14,7 @@ public:
         : BrowserView(parent)
         , pages(new QTextBrowser(this))
     {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(pages);
+        fillWith(pages);
         pages->setOpenLinks(false);
         connect(pages, &QTextBrowser::anchorClicked, this, &PlainView::navigate);
     }
@@ -50,6 +48,13 @@ Factory& installed()
 }
 
 } // namespace
+
+void BrowserView::fillWith(QWidget* pages)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages);
+}
 
 BrowserView* create(QWidget* parent)
 {

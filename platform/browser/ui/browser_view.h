@@ -22,6 +22,10 @@ public:
 signals:
     // A page the view was asked for arrived (true) or could not be loaded (false).
     void loadFinished(bool ok);
+
+protected:
+    // The widget that shows the pages fills the view.
+    void fillWith(QWidget* pages);
 };
 
 using Factory = std::function<BrowserView*(QWidget* parent)>;

@@ -1,7 +1,6 @@
 #include "platform/browser/ui/web_engine_view.h"
 
 #include <QDebug>
-#include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 #include <unistd.h>
@@ -15,9 +14,7 @@ public:
         : BrowserView(parent)
         , engine(new QWebEngineView(this))
     {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(engine);
+        fillWith(engine);
         connect(engine, &QWebEngineView::loadFinished, this, &BrowserView::loadFinished);
     }
 
