@@ -4,7 +4,7 @@
 // interface, from which a picture is copied through the browser's own context menu.
 #include "jukebox/albums/ui/covers_frm.h"
 #include "platform/browser/ui/web_engine_view.h"
-#include "tests/jukebox/lists/ui/shown_shelf.h"
+#include "tests/jukebox/albums/ui/album_popup_shelf.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -78,7 +78,7 @@ private:
     QByteArray png;
 };
 
-struct CoverEditor : ShownShelf {
+struct CoverEditor : AlbumPopupShelf {
     void SetUp() override
     {
         // The engine refuses to run as root with its sandbox on; ctest turns it off for this test.
@@ -87,10 +87,7 @@ struct CoverEditor : ShownShelf {
     }
     void TearDown() override
     {
-        for (forms::Form* screen : forms::loadedForms())
-            if (screen != form)
-                screen->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AlbumPopupShelf::TearDown();
         browser::install({});
     }
 

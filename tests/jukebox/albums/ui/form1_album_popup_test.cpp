@@ -4,7 +4,7 @@
 #include "jukebox/albums/ui/covers_frm.h"
 #include "jukebox/albums/ui/form4.h"
 #include "platform/jet/database.h"
-#include "tests/jukebox/lists/ui/shown_shelf.h"
+#include "tests/jukebox/albums/ui/album_popup_shelf.h"
 #include "tests/support/desktop_recorder.h"
 #include "tests/support/file_drops.h"
 
@@ -21,15 +21,7 @@ QString deletePrompt(const QString& album)
         + " from Brisela (but not delete it from your disk) - you must type \"yes\" to confirm...";
 }
 
-struct AlbumPopup : ShownShelf {
-    void TearDown() override
-    {
-        for (forms::Form* screen : forms::loadedForms())
-            if (screen != form)
-                screen->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
+struct AlbumPopup : AlbumPopupShelf {
     QString downloaded(const QString& name, const QByteArray& bytes = "new tune") const
     {
         return writeFile(shelf.env.root() + "/Downloads/" + name, bytes);
