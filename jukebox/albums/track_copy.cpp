@@ -48,4 +48,9 @@ QString copyIntoFolder(const QString& source, const QString& folder)
     return {};
 }
 
+QString copyFailuresMessage(const QStringList& failures)
+{
+    return QStringLiteral("These files could not be copied into the album:\n") + failures.join(QLatin1Char('\n'));
+}
+
 } // namespace albums

@@ -2,6 +2,7 @@
 // Copying a file into an album folder under its own name, replacing a file of that name.
 
 #include <QString>
+#include <QStringList>
 
 namespace albums {
 
@@ -11,5 +12,9 @@ namespace albums {
 // is left alone and counts as copied. Returns the empty text when the file is in place,
 // otherwise why it is not.
 QString copyIntoFolder(const QString& source, const QString& folder);
+
+// What the user is told of files that could not be copied into an album; each failure reads
+// "path (why)".
+QString copyFailuresMessage(const QStringList& failures);
 
 } // namespace albums

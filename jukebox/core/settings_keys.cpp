@@ -22,6 +22,7 @@ const QHash<QString, QString>& fixedDefaults()
         {id(LockJukeboxList.section, LockJukeboxList.key), "False"},
         {id(FavouriteCount.section, FavouriteCount.key), "10"},
         {id(VirtualKB.section, VirtualKB.key), "False"},
+        {id(ImageSearchHost.section, ImageSearchHost.key), "images.google.com"},
         {id(CoverArtName.section, CoverArtName.key), "Default"},
         {id(ShowBorders.section, ShowBorders.key), "True"},
         {id(ThumbnailSize.section, ThumbnailSize.key), "2500"},

@@ -19,6 +19,7 @@ inline constexpr Key LockJukeboxList{"Program", "Lock Jukebox List"};
 inline constexpr Key FavouriteCount{"Program", "FavouriteCount"};
 inline constexpr Key VirtualKB{"Program", "Virtual KB"};
 inline constexpr Key Minilyrics{"Program", "Minilyrics"};
+inline constexpr Key ImageSearchHost{"Program", "Image Search Host"}; // the cover editor's web image search
 inline constexpr Key CoverArtName{"Display", "Cover Art Name"};
 inline constexpr Key ShowBorders{"Display", "Show Borders"};
 inline constexpr Key ThumbnailSize{"Display", "Thumbnail Size"};

@@ -49,7 +49,8 @@ public:
     virtual std::optional<FontChoice> font(const FontChoice& initial) = 0;
     // A folder's path without a trailing separator; the empty text when cancelled.
     virtual QString folder(const QString& title, const QString& startFolder) = 0;
-    // An existing file's path; the empty text when cancelled. `filter` as "Pictures (*.jpg *.bmp)".
+    // An existing file's path; the empty text when cancelled. `filter` as "Pictures (*.jpg *.bmp)",
+    // several separated by ";;".
     virtual QString openFile(const QString& title, const QString& startFolder, const QString& filter) = 0;
 };
 

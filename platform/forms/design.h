@@ -2,8 +2,11 @@
 // Building a screen's design: controls and menu items made with their design names, which
 // the handlers and the tests find them by.
 
+#include "platform/forms/twips.h"
+
 #include <QAction>
 #include <QMenu>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -14,6 +17,15 @@ T* child(QWidget* parent, const char* name)
 {
     auto* w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// The same, at its design place in twips.
+template <typename T>
+T* placed(QWidget* parent, const char* name, const QRect& twips)
+{
+    auto* w = child<T>(parent, name);
+    setTwips(w, twips);
     return w;
 }
 

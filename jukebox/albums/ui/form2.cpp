@@ -17,21 +17,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+using forms::placed;
 using forms::resumeNext;
-using forms::setTwips;
 
 namespace {
 
 constexpr int formWidth = 9600;
 constexpr int formHeight = 6600;
-
-template <typename T>
-T* placed(QWidget* parent, const char* name, const QRect& at)
-{
-    auto* w = forms::child<T>(parent, name);
-    setTwips(w, at);
-    return w;
-}
 
 forms::Label* label(QWidget* parent, const char* name, const QString& text, const QRect& at)
 {

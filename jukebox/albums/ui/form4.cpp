@@ -113,7 +113,7 @@ void Form4::Command1_Click()
     maximiseMainScreen();
     relistOpenAlbum(forms::instance<Form1>(), targetFolder);
     if (!failures.isEmpty()) {
-        dialogs::msgbox(QStringLiteral("These files could not be copied into the album:\n") + failures.join('\n'));
+        dialogs::msgbox(albums::copyFailuresMessage(failures));
         return;
     }
     unload();

@@ -1,10 +1,11 @@
 #include "jukebox/albums/ui/track_drop_list.h"
 
+#include "jukebox/albums/ui/dropped_files.h"
+
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QUrl>
 
 TrackDropList::TrackDropList(QWidget* parent)
     : QListWidget(parent)
@@ -36,13 +37,7 @@ void TrackDropList::dragMoveEvent(QDragMoveEvent* event)
 
 void TrackDropList::dropEvent(QDropEvent* event)
 {
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls()) {
-        // Only files on this machine can be copied: web addresses and the like give no path.
-        const QString path = url.toLocalFile();
-        if (!path.isEmpty())
-            paths << path;
-    }
+    const QStringList paths = droppedFiles(*event->mimeData());
     event->acceptProposedAction();
     if (!paths.isEmpty())
         emit filesDropped(paths);

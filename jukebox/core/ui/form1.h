@@ -281,6 +281,17 @@ public:
     // Loads the button set named in Text4 onto the button bar; skinfolder names its folder.
     void loadButtonSet();
 
+    // ---- album popup actions and drops on covers (jukebox/albums/ui/form1_album_popup.cpp) ----
+    void Image1_OLEDragDrop(int Index, const QStringList& files);
+    void mnuaddsongs_Click();
+    void mnurename_Click();
+    void mnuart_Click();
+    void mnuexplore_Click();
+    void mnumaindel_Click();
+    void wireAlbumPopup();
+    // Makes the cover of grid slot i take files dropped on it.
+    void acceptCoverDrops(int i);
+
 protected:
     void Form_Unload() override;
     void closeEvent(QCloseEvent* event) override;
@@ -315,6 +326,10 @@ private:
     bool letterJumpTo(const QString& letter);
     void fillSlot(int i, std::optional<int> entry);
     QPixmap coverFor(const QString& path, const QWidget* shownIn);
+
+    // Album popup actions: makes the record of the album the slot shows current; false, with the
+    // current record left as it was, when the slot shows none or its record is gone.
+    bool findAlbumOfSlot(int slot);
 
     // Genres and playlists.
     void wireLists();

@@ -26,6 +26,7 @@ void Form1::wireSlot(int i)
     });
     connect(Label1[index], &forms::Label::mouseMoved, this,
             [this, i] { Label1[size_t(i)]->setToolTip(Label1[size_t(i)]->text()); });
+    acceptCoverDrops(i); // album popup actions
 }
 
 void Form1::Image1_MouseDown(int Index, int Button)

@@ -56,6 +56,7 @@ void Form1::createDesign()
     wireNavigation();
     wireReports();
     wireAlbumCreation();
+    wireAlbumPopup();
     Timer2.setInterval(500);
 }
 
@@ -282,8 +283,6 @@ void Form1::disableItemsNotBuilt()
 {
     // An item whose handler is not built yet is shown disabled rather than doing nothing.
     const QList<QAction*> notBuilt = {
-        mnuart, mnuexplore,
-        mnuaddsongs, mnurename, mnumaindel,
         mnucoll,
         mnufind, mnurip,
         mnurtr,

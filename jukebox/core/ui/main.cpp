@@ -1,5 +1,6 @@
 #include "jukebox/core/ui/form1.h"
 
+#include "platform/browser/ui/web_engine_view.h"
 #include "platform/dialogs/ui/qt_dialogs.h"
 #include "platform/shell/termination_signals.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Brisela"));
     dialogs::QtDialogs qtDialogs;
     dialogs::install(&qtDialogs);
+    browser::installWebEngineViews();
     QPointer<Form1> main = &forms::instance<Form1>();
     main->Form_Load();
     main->show();

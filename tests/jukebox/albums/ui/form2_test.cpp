@@ -2,9 +2,9 @@
 #include "jukebox/albums/ui/form2.h"
 #include "jukebox/settings/ui/options.h"
 #include "tests/jukebox/albums/ui/album_screens_fixture.h"
+#include "tests/support/desktop_recorder.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -313,25 +313,14 @@ TEST_F(Form2Test, SeparatorsTypedInTheAlbumNameBecomeHyphens)
     EXPECT_EQ(screen.Text3->text(), "AC/DC");
 }
 
-// Records what the screen asks the desktop to open, instead of starting a file manager.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-public:
-    QStringList opened;
-public slots:
-    void open(const QUrl& url) { opened << url.toLocalFile(); }
-};
-
 TEST_F(Form2Test, EveryEndingBringsTheMainScreenBackMaximized)
 {
     Form1& main = startShown();
     DesktopRecorder desktop;
-    QDesktopServices::setUrlHandler("file", &desktop, "open");
     Form2& screen = openChoicePanel();
     click(screen.Image4);
     click(screen.Command3);
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(desktop.opened, QStringList{shelf.env.program()});
+    EXPECT_EQ(desktop.paths, QStringList{shelf.env.program()});
 
     main.setWindowState(Qt::WindowMinimized);
     click(screen.Command2);
@@ -359,5 +348,3 @@ TEST_F(Form2Test, EveryEndingBringsTheMainScreenBackMaximized)
 }
 
 } // namespace
-
-#include "form2_test.moc"

@@ -1,26 +1,14 @@
 // The reports chosen from the Options menu with the pointer: the page is written into the
 // documents folder and handed to the desktop.
 #include "tests/jukebox/core/ui/album_shelf.h"
+#include "tests/support/desktop_recorder.h"
 #include "tests/support/pointer_input.h"
 #include "tests/support/sqlite_files.h"
 
-#include <QDesktopServices>
 #include <QFile>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Stands in for the desktop's browser: remembers what it was asked to open.
-class Opened : public QObject {
-    Q_OBJECT
-public:
-    Opened() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~Opened() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList paths;
-public slots:
-    void open(const QUrl& url) { paths << url.toLocalFile(); }
-};
 
 TEST(Form1Reports, TopThirtyFromTheOptionsMenu)
 {
@@ -30,7 +18,7 @@ TEST(Form1Reports, TopThirtyFromTheOptionsMenu)
     Form1& form = shelf.start();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    Opened opened;
+    DesktopRecorder opened;
 
     QTest::mouseMove(&form, form.Image9->mapTo(&form, form.Image9->rect().center()));
     clickWidget(form.Image10);
@@ -49,7 +37,7 @@ TEST(Form1Reports, AlbumListFromTheOptionsMenuOnlyWithAlbums)
     Form1& form = shelf.start();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    Opened opened;
+    DesktopRecorder opened;
     const auto chooseAlbumList = [&] {
         QTest::mouseMove(&form, form.Image9->mapTo(&form, form.Image9->rect().center()));
         clickWidget(form.Image10);
@@ -71,5 +59,3 @@ TEST(Form1Reports, AlbumListFromTheOptionsMenuOnlyWithAlbums)
 }
 
 } // namespace
-
-#include "form1_reports_test.moc"

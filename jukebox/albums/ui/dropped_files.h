@@ -1,0 +1,26 @@
+#pragma once
+// Files dragged from a desktop file manager onto a control: a text/uri-list of file URLs.
+
+#include <QObject>
+#include <QStringList>
+
+class QMimeData;
+class QWidget;
+
+// The local paths the drop carries, in the order it lists them. Addresses that name no file on
+// this machine (web addresses and the like) are left out: only files here can be copied.
+QStringList droppedFiles(const QMimeData& data);
+
+// Makes a control take such drops: a drag that carries addresses is accepted, and the files of
+// the drop are reported. It lives as long as the control.
+class FileDropTarget : public QObject {
+    Q_OBJECT
+public:
+    explicit FileDropTarget(QWidget* control);
+
+signals:
+    void filesDropped(const QStringList& paths);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,71 @@
+#include "platform/browser/ui/browser_view.h"
+
+#include <QDesktopServices>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace browser {
+namespace {
+
+// Shows local pages as rich text; a web page it cannot show goes to the desktop's browser.
+class PlainView : public BrowserView {
+public:
+    explicit PlainView(QWidget* parent)
+        : BrowserView(parent)
+        , pages(new QTextBrowser(this))
+    {
+        fillWith(pages);
+        pages->setOpenLinks(false);
+        connect(pages, &QTextBrowser::anchorClicked, this, &PlainView::navigate);
+    }
+
+    void navigate(const QUrl& address) override
+    {
+        if (!address.isLocalFile()) {
+            emit loadFinished(QDesktopServices::openUrl(address));
+            return;
+        }
+        pages->setSource(address);
+        emit loadFinished(!pages->document()->isEmpty());
+    }
+
+    bool goBack() override
+    {
+        if (!pages->isBackwardAvailable())
+            return false;
+        pages->backward();
+        return true;
+    }
+
+private:
+    QTextBrowser* pages;
+};
+
+Factory& installed()
+{
+    static Factory factory;
+    return factory;
+}
+
+} // namespace
+
+void BrowserView::fillWith(QWidget* pages)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages);
+}
+
+BrowserView* create(QWidget* parent)
+{
+    if (installed())
+        return installed()(parent);
+    return new PlainView(parent);
+}
+
+void install(Factory factory)
+{
+    installed() = std::move(factory);
+}
+
+} // namespace browser

@@ -1,0 +1,38 @@
+#pragma once
+// The web browser control a screen embeds: it shows a page by its address and goes back through
+// the pages it showed. The program installs the web engine behind it; without that (a test that
+// does not need it, or an engine that cannot run) the plain view shows the program's own local
+// pages and hands web addresses to the desktop's browser.
+
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+namespace browser {
+
+class BrowserView : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    // Starts loading the address; the view stays usable while the page arrives.
+    virtual void navigate(const QUrl& address) = 0;
+    // Goes back one page; false when there is no earlier page.
+    virtual bool goBack() = 0;
+
+signals:
+    // A page the view was asked for arrived (true) or could not be loaded (false).
+    void loadFinished(bool ok);
+
+protected:
+    // The widget that shows the pages fills the view.
+    void fillWith(QWidget* pages);
+};
+
+using Factory = std::function<BrowserView*(QWidget* parent)>;
+
+// A view inside the parent, made by the factory installed last, or the plain view.
+BrowserView* create(QWidget* parent);
+// Installs the factory; an empty one brings back the plain view.
+void install(Factory factory);
+
+} // namespace browser
