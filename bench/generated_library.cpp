@@ -44,9 +44,18 @@ QString sqlText(QString text)
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
+// The name of an album's track file; every album has the same ones.
+QString trackName(int track)
+{
+    static const char* const titles[] = {"Opening",   "Rain",    "Night Drive", "Blue Hour", "Small Hours", "Echoes",
+                                         "Lantern",   "Paper Boats", "Low Tide", "Afterglow", "Northern Line", "Closing"};
+    return QStringLiteral("%1 %2.mp3").arg(track + 1, 2, 10, QLatin1Char('0')).arg(QLatin1String(titles[track % 12]));
+}
+
 } // namespace
 
-GeneratedLibrary::GeneratedLibrary(TempEnvironment& world, const QString& name, int albums, int coverSide)
+GeneratedLibrary::GeneratedLibrary(TempEnvironment& world, const QString& name, int albums, int coverSide,
+                                   int tracksPerAlbum)
     : world(world)
     , root(world.root() + QLatin1Char('/') + name)
     , albumCount(albums)
@@ -72,9 +81,11 @@ GeneratedLibrary::GeneratedLibrary(TempEnvironment& world, const QString& name, 
         QFile cover(folder + QStringLiteral("front.jpg"));
         if (cover.open(QIODevice::WriteOnly))
             cover.write(covers[size_t(album % 8)]);
-        QFile track(folder + QStringLiteral("01 Opening.mp3"));
-        if (track.open(QIODevice::WriteOnly))
-            track.write("not really music");
+        for (int t = 0; t < tracksPerAlbum; ++t) {
+            QFile track(folder + trackName(t));
+            if (track.open(QIODevice::WriteOnly))
+                track.write("not really music");
+        }
         script += QStringLiteral("INSERT INTO songs (Path, Album, Artist, Picture, Track, TrackNo, Probability) "
                                  "VALUES (%1, %2, 'Someone', 'front.jpg', '%3', 0, 'False');\n")
                       .arg(sqlText(folder), sqlText(QDir(folder).dirName()), QLatin1String(genres[album % 5]));

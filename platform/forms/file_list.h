@@ -3,8 +3,10 @@
 // folder's order without regard to letter case. Patterns match any letter case, as the
 // music folders copied from other systems need ("*.MP3" is an mp3 too).
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace forms {
 
@@ -25,9 +27,15 @@ public:
     int ListIndex = -1;
 
 private:
+    bool matches(const QString& name) const;
+
     QString folder;
     QString pattern;
     QStringList names;
+    // The pattern, prepared once: "*" and a plain ending ("*.mp3") is a test of the name's end;
+    // any other a wildcard expression.
+    QStringList endings;
+    std::vector<QRegularExpression> wildcards;
 };
 
 } // namespace forms

@@ -90,6 +90,12 @@ TEST(FileList, MatchesPatternsInAnyLetterCaseAndSortsWithoutRegardToCase)
         names << list.List(i);
     EXPECT_EQ(names, (QStringList{"A.flac", "b.MP3", "c.Mp3", "d.WAV"}));
     EXPECT_EQ(list.List(99), "");
+    // Patterns other than a plain ending are wildcards, in any letter case too.
+    for (const char* name : {"01-front.jpg", "1-back.JPG", "Front.gif"})
+        writeFile(env.root() + "/album/" + name, "x");
+    list.setPattern("0?-*.JPG;front.*");
+    EXPECT_EQ(list.ListCount(), 2);
+    EXPECT_EQ(list.List(0) + "," + list.List(1), "01-front.jpg,Front.gif");
     list.setPath(env.root() + "/missing");
     EXPECT_EQ(list.ListCount(), 0);
 }

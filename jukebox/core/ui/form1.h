@@ -223,6 +223,10 @@ public:
     void Label7_Click();
     void showLetterBar();
 
+    // ---- the search screen's openers (jukebox/albums/ui/form1_search.cpp) ----
+    void Image19_Click();
+    void mnufind_Click();
+
     // ---- playback: what plays, what follows the end of a track, the transport ----
     int playlistIndex = -1; // the selected entry of the hidden queue list `playlist`
     QString colltrackpath;  // full path of the collection track chosen last
@@ -330,6 +334,10 @@ private:
     // Album popup actions: makes the record of the album the slot shows current; false, with the
     // current record left as it was, when the slot shows none or its record is gone.
     bool findAlbumOfSlot(int slot);
+
+    // The search screen: opened in jukebox mode with the mode in its caption.
+    void wireSearch();
+    void showSearch(QWidget* owner);
 
     // Genres and playlists.
     void wireLists();

@@ -43,6 +43,7 @@ Form1::Form1()
     wireLists(); // genres, playlists, track listing
     wireSettings();
     setUpModes(); // the track list, the queue and the mode switches
+    wireSearch();
 }
 
 void Form1::createDesign()
@@ -284,7 +285,7 @@ void Form1::disableItemsNotBuilt()
     // An item whose handler is not built yet is shown disabled rather than doing nothing.
     const QList<QAction*> notBuilt = {
         mnucoll,
-        mnufind, mnurip,
+        mnurip,
         mnurtr,
     };
     for (QAction* action : notBuilt)

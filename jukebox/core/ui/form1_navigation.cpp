@@ -158,8 +158,11 @@ bool Form1::letterJumpTo(const QString& letter)
 
 void Form1::Form_KeyDown(int KeyCode, int Shift)
 {
-    if (Shift == 2)
-        return; // Ctrl+S opens the search screen, which comes with the search
+    if (Shift == 2) {
+        if (KeyCode == 83)
+            showSearch(nullptr); // Ctrl+S: the search screen, owned by no window
+        return;
+    }
     if (KeyCode == 188) {
         image6click();
     } else if (KeyCode == 190) {
