@@ -7,6 +7,7 @@
 #include "platform/convert/convert.h"
 #include "platform/convert/pointer_codes.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/forms/hourglass.h"
 #include "platform/forms/twips.h"
 #include "platform/screen/screen.h"
 #include "platform/shell/shell.h"
@@ -20,14 +21,6 @@ namespace {
 
 constexpr int formWidth = 9600;
 constexpr int formHeight = 7200;
-
-// The hourglass for as long as a search runs, put back however it ends.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 // The row under a point of the list's viewport, or -1 below the last row.
 int ListBoxHit(const QListWidget* list, const QPoint& at)
@@ -142,7 +135,7 @@ void Search::finder()
     Label1->repaint();
     search::Results found;
     {
-        Hourglass busy;
+        forms::Hourglass busy(this);
         List3->clear();
         List4.clear();
         found = albumLists.find(Text3->text());
