@@ -1,0 +1,209 @@
+// The ripping screen's disc lookup, end to end: the built controls over a disc image, the screen's
+// own settings pointing at a CDDB server on the loopback.
+#include "tests/jukebox/ripping/ui/ripping_screen.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+const QString noConnection = QStringLiteral("There is no internet connection to find track data...");
+
+// The disc id the CD-information control gives for drive D, asked of a control of its own.
+QString controlsDiscId()
+{
+    struct IdSink : tolvane::ICFreeDBEvents {
+        QString id;
+        void Done() override {}
+        void Error(int32_t, const QString&) override {}
+        void State(const QString&) override {}
+        void CDDBID(const QString& sID) override { id = sID; }
+        void Artist(const QString&) override {}
+        void Album(const QString&) override {}
+        void Track(const QString&, int16_t, const QString&) override {}
+        void AllData(const QString&) override {}
+    } sink;
+    auto control = activex::createControl<tolvane::ICFreeDB>(tolvane::CFreeDBProgId);
+    if (!control)
+        return {};
+    control->Advise(&sink);
+    control->Init();
+    QString drive = "D:";
+    control->SetDrive(drive);
+    control->DeInit();
+    return sink.id;
+}
+
+using LookupTest = RippingScreenTest;
+
+TEST_F(LookupTest, TheServersTitlesFillTheRowsAndTheAlbum)
+{
+    insertDisc();
+    serve({{knownDiscReplies(toneDiscEntry("AC/DC / Live: 1991?", {"Intro?", "Out"}))}});
+    Quarip& screen = openRipper();
+
+    EXPECT_EQ(screen.windowTitle(), "Brisela JukeBox Ripper");
+    EXPECT_EQ(screen.parentWidget(), &shelf.form());
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(" | ").toStdString();
+    EXPECT_TRUE(screen.cboDevices->currentText().startsWith("D:"));
+    EXPECT_EQ(column(screen, Quarip::TrackColumn), QStringList({"01", "02", "03"}));
+    EXPECT_EQ(column(screen, Quarip::LengthColumn), QStringList({"00:02", "00:01", "00:01"}));
+    EXPECT_EQ(column(screen, Quarip::TypeColumn), QStringList({"Audio", "Audio", "Daten"}));
+    EXPECT_EQ(column(screen, Quarip::StateColumn), QStringList({"Ready", "Ready", "Ready"}));
+    EXPECT_EQ(screen.lvwTracks->topLevelItem(2)->checkState(0), Qt::Checked);
+    EXPECT_EQ(screen.cboConvertTo->currentText(), "MP3");
+    EXPECT_TRUE(screen.froToMP3->isVisible());
+    EXPECT_FALSE(screen.froToWMA->isVisible());
+    EXPECT_EQ(screen.cboMP3Bit->currentText(), "160");
+    EXPECT_EQ(screen.cboQualityMP3->currentText(), "middle");
+    EXPECT_TRUE(screen.chkMP3VBR->isChecked());
+
+    // While the lookup runs Rip waits for it, and Refresh cannot start a second one.
+    EXPECT_TRUE(screen.Timer1.isActive());
+    EXPECT_FALSE(screen.cmdRip->isEnabled());
+    EXPECT_FALSE(screen.Command1->isEnabled());
+    ASSERT_TRUE(lookupEnded(screen));
+
+    const QString id = controlsDiscId();
+    EXPECT_EQ(id.size(), 8);
+    EXPECT_EQ(screen.lblID, id);
+    ASSERT_TRUE(server->waitUntilIdle());
+    const QList<QByteArray> asked = server->lines().at(0);
+    ASSERT_GE(asked.size(), 3);
+    EXPECT_EQ(asked[0], "cddb hello clsCDDB brisela.jukebox clsCDDB v0.5\r\n");
+    EXPECT_TRUE(asked[1].startsWith("cddb query " + id.toLatin1() + " 3 ")) << asked[1].toStdString();
+
+    EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"Intro?", "Out", ""}));
+    EXPECT_EQ(screen.Text2->text(), "AC/DC");
+    EXPECT_EQ(screen.Text1->text(), "Live: 1991?");
+    EXPECT_EQ(screen.txtdest->text(), shelf.library() + "/AC/DC - Live: 1991?/");
+    EXPECT_EQ(screen.Label4->text(), "Ready");
+    EXPECT_TRUE(screen.cmdRip->isEnabled());
+    EXPECT_TRUE(screen.Command1->isEnabled());
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(LookupTest, LookupsWithoutTitlesGiveThePlaceholdersAndOpenRip)
+{
+    insertDisc();
+    const struct {
+        const char* name;
+        std::vector<QByteArray> replies; // none: nothing listens
+        QString status;
+    } cases[] = {
+        {"unknown disc", {Greeting, HelloReply, "202 No match for disc ID 1202f003.\r\n"}, "CD Data not found"},
+        {"server error", {Greeting, HelloReply, "500 Command syntax error.\r\n"}, "CD Data not found"},
+        {"refused", {"432 No connections allowed: X users allowed, Y currently active\r\n"}, "CD Data not found"},
+        {"nothing listens", {}, "Did Not Connect to FreeDB!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.replies.empty()) {
+            server.reset();
+            pointAt(closedLoopbackPort());
+        } else {
+            serve({{c.replies}});
+        }
+        Quarip& screen = openRipper();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(lookupEnded(screen));
+        // A failed lookup ends at the poll's next tick, not after its give-up counts.
+        EXPECT_LT(clock.elapsed(), 4000);
+        EXPECT_EQ(screen.Label4->text(), c.status);
+        EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"Track 1", "Track 2", "Track 3"}));
+        EXPECT_EQ(screen.Text2->text(), "Unknown Artist");
+        EXPECT_EQ(screen.Text1->text(), "Unknown Album");
+        EXPECT_TRUE(screen.cmdRip->isEnabled());
+        EXPECT_TRUE(boxes().isEmpty());
+        screen.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(loadedScreen());
+    }
+}
+
+TEST_F(LookupTest, WithoutAConnectionThePlaceholdersComeAtOnce)
+{
+    insertDisc();
+    shelf.env.setEnv("BRISELA_ONLINE", "0");
+    serve({{knownDiscReplies(toneDiscEntry("A / B", {"x"}))}});
+    Quarip& screen = openRipper();
+    EXPECT_EQ(boxes(), QStringList({noConnection}));
+    EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, dialogs::Information);
+    EXPECT_FALSE(screen.Timer1.isActive());
+    EXPECT_EQ(screen.Label4->text(), "Did Not Connect to FreeDB!");
+    EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"Track 1", "Track 2", "Track 3"}));
+    EXPECT_EQ(screen.txtdest->text(), shelf.library() + "/Unknown Artist - Unknown Album/");
+    EXPECT_TRUE(screen.cmdRip->isEnabled());
+    runEventLoopFor(100);
+    EXPECT_EQ(server->connectionsAccepted(), 0);
+}
+
+TEST_F(LookupTest, AnEmptyDriveSaysSoAndRipStaysClosed)
+{
+    // Drive D's image is not there: a drive without a disc.
+    shelf.env.setEnv("BRISELA_CD_IMAGES", "D=" + (discs() + "/missing.cue").toUtf8());
+    shelf.env.setEnv("BRISELA_ONLINE", "0");
+    Quarip& screen = openRipper();
+    ASSERT_FALSE(boxes().isEmpty());
+    EXPECT_EQ(boxes().at(0), "There is no CD in the drive.");
+    EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, dialogs::Information);
+    EXPECT_EQ(screen.lvwTracks->topLevelItemCount(), 0);
+    EXPECT_FALSE(screen.discfound);
+    EXPECT_FALSE(screen.cmdRip->isEnabled());
+    EXPECT_FALSE(screen.Timer1.isActive());
+    // The encoder lists are filled all the same.
+    EXPECT_EQ(screen.cboConvertTo->count(), 2);
+}
+
+TEST_F(LookupTest, RefreshReadsTheDiscAgainWithoutDoublingTheLists)
+{
+    insertDisc();
+    shelf.env.setEnv("BRISELA_ONLINE", "0");
+    Quarip& screen = openRipper();
+    type(screen.Text2, "Someone");
+    click(screen.Command2);
+    EXPECT_EQ(screen.lvwTracks->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    click(screen.Command1);
+    EXPECT_EQ(screen.cboConvertTo->count(), 2);
+    EXPECT_EQ(screen.cboDevices->count(), 1);
+    EXPECT_EQ(screen.lvwTracks->topLevelItemCount(), 3);
+    EXPECT_EQ(screen.lvwTracks->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(screen.Text2->text(), "Unknown Artist");
+    EXPECT_EQ(screen.lblID.size(), 8);
+}
+
+TEST_F(LookupTest, ClosingInsideTheLookupsWaitIsSafe)
+{
+    insertDisc();
+    // The server greets and then keeps the client waiting.
+    serve({{{Greeting}, 0, 0, CddbScript::Ending::StaySilent, 3000}});
+    Quarip& screen = openRipper();
+    QPointer<Quarip> watched(&screen);
+    // The status changes while the control waits in its own loop: the close arrives in there.
+    ASSERT_TRUE(waitFor([&] { return screen.Label4->text() == "Querying..."; }, 4000)) << screen.Label4->text().toStdString();
+    screen.close();
+    EXPECT_FALSE(screen.isVisible());
+    ASSERT_TRUE(waitFor([&] { return watched.isNull(); }, 4000));
+    EXPECT_FALSE(loadedScreen());
+    runEventLoopFor(100);
+    // The main screen goes on and can open the ripper again.
+    shelf.env.setEnv("BRISELA_ONLINE", "0");
+    Quarip& again = openRipper();
+    EXPECT_EQ(again.lvwTracks->topLevelItemCount(), 3);
+}
+
+TEST_F(LookupTest, AControlThatCannotBeMadeKeepsTheScreenClosed)
+{
+    insertDisc();
+    QString error;
+    ASSERT_TRUE(activex::registerServer(QStringLiteral(RIPMATE_LIBRARY), true, &error)) << error.toStdString();
+    startShown();
+    ASSERT_TRUE(chooseOption("Rip CD to Brisela"));
+    EXPECT_FALSE(loadedScreen());
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_TRUE(boxes().at(0).startsWith("The ripping screen cannot be opened")) << boxes().at(0).toStdString();
+    EXPECT_EQ(shelf.env.dialogs.shown.at(0).title, "Brisela");
+    EXPECT_TRUE(shelf.form().isVisible());
+}
+
+} // namespace
