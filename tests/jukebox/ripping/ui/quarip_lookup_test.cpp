@@ -38,7 +38,7 @@ using LookupTest = RippingScreenTest;
 TEST_F(LookupTest, TheServersTitlesFillTheRowsAndTheAlbum)
 {
     insertDisc();
-    serve({{knownDiscReplies(toneDiscEntry("AC/DC / Live: 1991?", {"Intro?", "Out"}))}});
+    serve({{knownDiscReplies(toneDiscEntry("Guns <N> Roses / Live: 1991?", {"Intro?", "Out"}))}});
     Quarip& screen = openRipper();
 
     EXPECT_EQ(screen.windowTitle(), "Brisela JukeBox Ripper");
@@ -73,9 +73,9 @@ TEST_F(LookupTest, TheServersTitlesFillTheRowsAndTheAlbum)
     EXPECT_TRUE(asked[1].startsWith("cddb query " + id.toLatin1() + " 3 ")) << asked[1].toStdString();
 
     EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"Intro?", "Out", ""}));
-    EXPECT_EQ(screen.Text2->text(), "AC/DC");
+    EXPECT_EQ(screen.Text2->text(), "Guns <N> Roses");
     EXPECT_EQ(screen.Text1->text(), "Live: 1991?");
-    EXPECT_EQ(screen.txtdest->text(), shelf.library() + "/AC/DC - Live: 1991?/");
+    EXPECT_EQ(screen.txtdest->text(), shelf.library() + "/Guns <N> Roses - Live: 1991?/");
     EXPECT_EQ(screen.Label4->text(), "Ready");
     EXPECT_TRUE(screen.cmdRip->isEnabled());
     EXPECT_TRUE(screen.Command1->isEnabled());
@@ -175,15 +175,26 @@ TEST_F(LookupTest, RefreshReadsTheDiscAgainWithoutDoublingTheLists)
 TEST_F(LookupTest, ClosingInsideTheLookupsWaitIsSafe)
 {
     insertDisc();
-    // The server greets and then keeps the client waiting.
-    serve({{{Greeting}, 0, 0, CddbScript::Ending::StaySilent, 3000}});
-    Quarip& screen = openRipper();
-    QPointer<Quarip> watched(&screen);
-    // The status changes while the control waits in its own loop: the close arrives in there.
-    ASSERT_TRUE(waitFor([&] { return screen.Label4->text() == "Querying..."; }, 4000)) << screen.Label4->text().toStdString();
-    screen.close();
-    EXPECT_FALSE(screen.isVisible());
-    ASSERT_TRUE(waitFor([&] { return watched.isNull(); }, 4000));
+    // The server keeps the client waiting.
+    serve({{{}, 0, 0, CddbScript::Ending::StaySilent, 1500}});
+    // The control waits for the server inside a loop of its own, which may run as soon as the screen
+    // shows: the user's close arrives in there.
+    QPointer<Quarip> watched;
+    bool closed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        Quarip* screen = loadedScreen();
+        if (!closed && screen && screen->Label4->text() == "Handshake") {
+            closed = true;
+            watched = screen;
+            screen->close();
+        }
+    });
+    user.start(10);
+    openRipper();
+    ASSERT_TRUE(waitFor([&] { return closed && watched.isNull(); }, 6000))
+        << closed << " " << (watched ? watched->Label4->text().toStdString() : "");
+    EXPECT_TRUE(closed);
     EXPECT_FALSE(loadedScreen());
     runEventLoopFor(100);
     // The main screen goes on and can open the ripper again.
@@ -198,6 +209,7 @@ TEST_F(LookupTest, AControlThatCannotBeMadeKeepsTheScreenClosed)
     QString error;
     ASSERT_TRUE(activex::registerServer(QStringLiteral(RIPMATE_LIBRARY), true, &error)) << error.toStdString();
     startShown();
+    shelf.env.dialogs.shown.clear();
     ASSERT_TRUE(chooseOption("Rip CD to Brisela"));
     EXPECT_FALSE(loadedScreen());
     ASSERT_EQ(boxes().size(), 1);

@@ -53,7 +53,7 @@ TEST_F(RipTest, RipsTheAudioTracksUnderCleanNamesAndCataloguesTheAlbumThatThenPl
 {
     insertDisc();
     const QByteArray longTitle(300, 'x');
-    serve({{knownDiscReplies(toneDiscEntry("AC/DC / Live: 1991?", {"Intro?", longTitle, "Data"}))}});
+    serve({{knownDiscReplies(toneDiscEntry("Guns <N> Roses / Live: 1991?", {"Intro?", longTitle, "Data"}))}});
     Quarip& screen = openRipper();
     ASSERT_TRUE(lookupEnded(screen));
     ASSERT_EQ(screen.Label4->text(), "Ready");
@@ -66,28 +66,28 @@ TEST_F(RipTest, RipsTheAudioTracksUnderCleanNamesAndCataloguesTheAlbumThatThenPl
     click(screen.cmdRip);
     EXPECT_FALSE(screen.cmdRip->isEnabled());
     EXPECT_FALSE(screen.Command1->isEnabled());
-    EXPECT_EQ(screen.Text2->text(), "AC-DC");
+    EXPECT_EQ(screen.Text2->text(), "Guns -N- Roses");
     EXPECT_EQ(screen.Text1->text(), "Live- 1991");
     EXPECT_EQ(screen.prgtotal->max(), 3);
     ASSERT_TRUE(waitFor([&] { return watched.isNull(); }, 60000)) << boxes().join(" | ").toStdString();
 
     EXPECT_EQ(boxes(), QStringList({catalogued}));
     EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, dialogs::Information);
-    const QString folder = shelf.library() + "/AC-DC - Live- 1991";
+    const QString folder = shelf.library() + "/Guns -N- Roses - Live- 1991";
     const QString shortened = "02.  " + QString(255 - 9, 'x') + ".mp3";
     ASSERT_EQ(entries(folder), QStringList({"01.  Intro.mp3", shortened}));
     const auto [firstTag, firstLength] = tagOf(folder + "/01.  Intro.mp3");
-    EXPECT_EQ(firstTag, "Intro|AC-DC|Live- 1991|1|Rock/Pop");
+    EXPECT_EQ(firstTag, "Intro|Guns -N- Roses|Live- 1991|1|Rock/Pop");
     EXPECT_NEAR(firstLength, 2000, 100);
     const auto [secondTag, secondLength] = tagOf(folder + "/" + shortened);
-    EXPECT_EQ(secondTag, QString(longTitle) + "|AC-DC|Live- 1991|2|Rock/Pop");
+    EXPECT_EQ(secondTag, QString(longTitle) + "|Guns -N- Roses|Live- 1991|2|Rock/Pop");
     EXPECT_NEAR(secondLength, 1000, 100);
 
     EXPECT_EQ(queryColumn(shelf.catalogue(), "SELECT Path || '|' || Album || '|' || Artist || '|' || Track FROM songs "
-                                             "WHERE Album LIKE 'AC%'"),
-              QStringList({folder + "/|AC-DC - Live- 1991|AC-DC|Rock/Pop"}));
+                                             "WHERE Album LIKE 'Guns%'"),
+              QStringList({folder + "/|Guns -N- Roses - Live- 1991|Guns -N- Roses|Rock/Pop"}));
     // The grid shows the new album, and a click on its cover plays its first track.
-    const int slot = shelf.slotOf("AC-DC - Live- 1991");
+    const int slot = shelf.slotOf("Guns -N- Roses - Live- 1991");
     ASSERT_GE(slot, 0) << shelf.names().join(", ").toStdString();
     Form1& main = shelf.form();
     click(main.Image1[size_t(slot)]);

@@ -10,6 +10,8 @@
 #include "tests/support/disc_image.h"
 #include "tests/support/event_loop.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <memory>
 
 // Two tone tracks of 2 s and 1 s, then a data track.
@@ -17,6 +19,7 @@ inline const DiscImageSpec ToneDisc{{2 * FramesPerSecond, FramesPerSecond}, Fram
 
 struct RippingScreenTest : AlbumScreensTest {
     std::unique_ptr<LoopbackServer> server;
+    bool started = false;
 
     RippingScreenTest()
     {
@@ -68,8 +71,9 @@ struct RippingScreenTest : AlbumScreensTest {
     // Options > Rip CD to Brisela on the shown main screen.
     Quarip& openRipper()
     {
-        if (!shelf.form().isVisible())
+        if (!started)
             startShown();
+        started = true;
         shelf.env.dialogs.shown.clear();
         EXPECT_TRUE(chooseOption("Rip CD to Brisela"));
         Quarip* screen = loadedScreen();
