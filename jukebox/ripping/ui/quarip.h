@@ -175,7 +175,9 @@ private:
     void endRip();
     void setRowState(int row, const QString& state);
     bool isChecked(int row) const;
-    int checkedRows() const;
+    // A checked audio track.
+    bool isToRip(int row) const;
+    int rowsToRip() const;
 
     Form1& main;
     HostedControls hosted;

@@ -27,11 +27,17 @@ bool Quarip::isChecked(int row) const
     return item && item->checkState(TrackColumn) == Qt::Checked;
 }
 
-int Quarip::checkedRows() const
+bool Quarip::isToRip(int row) const
+{
+    // Data tracks stay listed and checked, but only audio can be ripped.
+    return isChecked(row) && lvwTracks->topLevelItem(row - 1)->text(TypeColumn) != dataTrack;
+}
+
+int Quarip::rowsToRip() const
 {
     int count = 0;
     for (int row = 1; row <= lvwTracks->topLevelItemCount(); ++row)
-        count += isChecked(row) ? 1 : 0;
+        count += isToRip(row) ? 1 : 0;
     return count;
 }
 
@@ -43,7 +49,7 @@ void Quarip::setRowState(int row, const QString& state)
 
 void Quarip::cmdRip_Click()
 {
-    if (checkedRows() == 0) {
+    if (rowsToRip() == 0) {
         dialogs::msgbox(QStringLiteral("No Tracks are selected!"));
         return;
     }
@@ -76,7 +82,7 @@ void Quarip::cmdRip_Click()
 
     currenttrack = 0;
     resumeNext("drive", [&] { hosted.cRipmate1->DeviceIndex(cboDevices->currentIndex()); });
-    prgtotal->setMax(checkedRows());
+    prgtotal->setMax(rowsToRip());
     prgtotal->setMin(0);
     currenttrack = 1;
     Label4->setText(QStringLiteral("Please wait..."));
@@ -91,9 +97,7 @@ void Quarip::RipTracks()
 {
     const int32_t start = currenttrack;
     int32_t next = start;
-    // Data tracks stay listed and checked, but only audio can be ripped.
-    while (next <= lvwTracks->topLevelItemCount()
-           && !(isChecked(next) && lvwTracks->topLevelItem(next - 1)->text(TypeColumn) != dataTrack))
+    while (next <= lvwTracks->topLevelItemCount() && !isToRip(next))
         ++next;
     if (next > lvwTracks->topLevelItemCount()) {
         catalogue();

@@ -29,6 +29,13 @@ struct RipTest : RippingScreenTest {
         return waitFor([&] { return watched.isNull(); }, 60000);
     }
 
+    // A click on the check box of the row (from 0).
+    static void toggleCheck(Quarip& screen, int row)
+    {
+        const QRect box = screen.lvwTracks->visualItemRect(screen.lvwTracks->topLevelItem(row));
+        QTest::mouseClick(screen.lvwTracks->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+    }
+
     static QStringList entries(const QString& folder)
     {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -68,7 +75,7 @@ TEST_F(RipTest, RipsTheAudioTracksUnderCleanNamesAndCataloguesTheAlbumThatThenPl
     EXPECT_FALSE(screen.Command1->isEnabled());
     EXPECT_EQ(screen.Text2->text(), "Guns -N- Roses");
     EXPECT_EQ(screen.Text1->text(), "Live- 1991");
-    EXPECT_EQ(screen.prgtotal->max(), 3);
+    EXPECT_EQ(screen.prgtotal->max(), 2);
     ASSERT_TRUE(waitFor([&] { return watched.isNull(); }, 60000)) << boxes().join(" | ").toStdString();
 
     EXPECT_EQ(boxes(), QStringList({catalogued}));
@@ -111,10 +118,8 @@ TEST_F(RipTest, ANestedLibraryRefusesANameThatLeavesTheRootAndRipsIntoTheArtists
     type(screen.Text2, "Rock''n");
     // Only the second track, as WMA.
     click(screen.Command2);
-    QTreeWidgetItem* second = screen.lvwTracks->topLevelItem(1);
-    const QRect box = screen.lvwTracks->visualItemRect(second);
-    QTest::mouseClick(screen.lvwTracks->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
-    ASSERT_EQ(second->checkState(0), Qt::Checked);
+    toggleCheck(screen, 1);
+    ASSERT_EQ(screen.lvwTracks->topLevelItem(1)->checkState(0), Qt::Checked);
     screen.cboConvertTo->setFocus();
     QTest::keyClick(screen.cboConvertTo, Qt::Key_Down);
     ASSERT_EQ(screen.cboConvertTo->currentText(), "WMA");
@@ -165,7 +170,10 @@ TEST_F(RipTest, NothingIsMadeWithoutACheckedTrackOrWhenTheDiscHasGone)
 {
     insertDisc();
     Quarip& screen = openOffline();
+    // The data track alone cannot be ripped.
     click(screen.Command2);
+    toggleCheck(screen, 2);
+    ASSERT_EQ(screen.lvwTracks->topLevelItem(2)->checkState(0), Qt::Checked);
     click(screen.cmdRip);
     EXPECT_EQ(boxes(), QStringList({"No Tracks are selected!"}));
     shelf.env.dialogs.shown.clear();
