@@ -172,6 +172,24 @@ TEST_F(LookupTest, RefreshReadsTheDiscAgainWithoutDoublingTheLists)
     EXPECT_EQ(screen.lblID.size(), 8);
 }
 
+TEST_F(LookupTest, TheChosenFolderBecomesTheRootAndTheOneRecentFolder)
+{
+    insertDisc();
+    shelf.env.setEnv("BRISELA_ONLINE", "0");
+    const QString recent = shelf.env.program() + "/files/paths.txt";
+    writeFile(recent, "/a\r\n/b\r\n");
+    Quarip& screen = openRipper();
+    // Cancelled: the file still holds the root alone.
+    click(screen.Command4);
+    EXPECT_EQ(readFile(recent), (shelf.library() + "\r\n").toUtf8());
+    shelf.env.dialogs.folders.push_back("/data/");
+    click(screen.Command4);
+    EXPECT_EQ(shelf.env.dialogs.shown.back().title, "Locate the area to save your music files");
+    EXPECT_EQ(screen.riproot, "/data");
+    EXPECT_EQ(screen.txtdest->text(), "/data/Unknown Artist - Unknown Album/");
+    EXPECT_EQ(readFile(recent), "/data\r\n");
+}
+
 TEST_F(LookupTest, ClosingInsideTheLookupsWaitIsSafe)
 {
     insertDisc();
