@@ -35,15 +35,17 @@ Creation failed(Creation::Failure failure, const QString& reason)
     return result;
 }
 
-// The empty text when the record is stored, otherwise why it is not.
-QString storeRecord(MainRecords& records, const QString& folder, const QString& album,
-                    const std::optional<QString>& artist)
+} // namespace
+
+QString storeAlbumRecord(MainRecords& records, const AlbumRecord& record)
 {
     if (records.Data1.Recordset().AddNew()) {
-        records.BText1.setText(folder);
-        records.BText6.setText(album);
-        if (artist)
-            records.bText11.setText(*artist);
+        records.BText1.setText(record.folder);
+        records.BText6.setText(record.album);
+        if (record.artist)
+            records.bText11.setText(*record.artist);
+        if (record.genre)
+            records.genretext.setText(*record.genre);
         if (records.Data1.UpdateRecord())
             return {};
     }
@@ -52,8 +54,6 @@ QString storeRecord(MainRecords& records, const QString& folder, const QString& 
     records.Data1.Refresh();
     return reason.isEmpty() ? QStringLiteral("the catalogue is not open") : reason;
 }
-
-} // namespace
 
 std::optional<AlbumFolders> foldersFor(const QString& musicFolder, const QString& artist, const QString& album,
                                        bool nested)
@@ -93,7 +93,7 @@ Creation createAlbum(MainRecords& records, const AlbumFolders& folders, const QS
     }
 
     const QString folder = pathIn(folders.albumFolder, QString());
-    const QString problem = storeRecord(records, folder, displayName(artist, album), artist);
+    const QString problem = storeAlbumRecord(records, {folder, displayName(artist, album), artist, std::nullopt});
     if (!problem.isEmpty())
         return failed(Creation::Failure::Record, QStringLiteral("The catalogue could not store the album (%1)").arg(problem));
     made.kept = true;
@@ -104,7 +104,7 @@ Creation createAlbum(MainRecords& records, const AlbumFolders& folders, const QS
 
 QString catalogueFolder(MainRecords& records, const QString& folder, const QString& artist, const QString& album)
 {
-    return storeRecord(records, pathIn(folder, QString()), displayName(artist, album), std::nullopt);
+    return storeAlbumRecord(records, {pathIn(folder, QString()), displayName(artist, album), std::nullopt, std::nullopt});
 }
 
 bool isCatalogued(MainRecords& records, const QString& displayName)

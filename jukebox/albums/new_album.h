@@ -42,6 +42,19 @@ Creation createAlbum(MainRecords& records, const AlbumFolders& folders, const QS
 // The empty text when it is stored; otherwise nothing is added and the text says why.
 QString catalogueFolder(MainRecords& records, const QString& folder, const QString& artist, const QString& album);
 
+// One album's record: Path the folder (ending with "/"), Album its display name, and the artist
+// and genre (the Track column) where the screen knows them.
+struct AlbumRecord {
+    QString folder;
+    QString album;
+    std::optional<QString> artist;
+    std::optional<QString> genre;
+};
+
+// Adds the record through Data1: the empty text when it is stored, otherwise why it is not (and
+// nothing is added).
+QString storeAlbumRecord(MainRecords& records, const AlbumRecord& record);
+
 // True when an album of this display name is catalogued (the names compared exactly).
 bool isCatalogued(MainRecords& records, const QString& displayName);
 

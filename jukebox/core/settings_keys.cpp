@@ -23,6 +23,8 @@ const QHash<QString, QString>& fixedDefaults()
         {id(FavouriteCount.section, FavouriteCount.key), "10"},
         {id(VirtualKB.section, VirtualKB.key), "False"},
         {id(ImageSearchHost.section, ImageSearchHost.key), "images.google.com"},
+        {id(CddbServer.section, CddbServer.key), "gnudb.gnudb.org"},
+        {id(CddbPort.section, CddbPort.key), "8880"},
         {id(CoverArtName.section, CoverArtName.key), "Default"},
         {id(ShowBorders.section, ShowBorders.key), "True"},
         {id(ThumbnailSize.section, ThumbnailSize.key), "2500"},

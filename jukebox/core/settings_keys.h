@@ -20,6 +20,8 @@ inline constexpr Key FavouriteCount{"Program", "FavouriteCount"};
 inline constexpr Key VirtualKB{"Program", "Virtual KB"};
 inline constexpr Key Minilyrics{"Program", "Minilyrics"};
 inline constexpr Key ImageSearchHost{"Program", "Image Search Host"}; // the cover editor's web image search
+inline constexpr Key CddbServer{"CDDB", "Server"}; // the ripping screen's disc lookups
+inline constexpr Key CddbPort{"CDDB", "Port"};
 inline constexpr Key CoverArtName{"Display", "Cover Art Name"};
 inline constexpr Key ShowBorders{"Display", "Show Borders"};
 inline constexpr Key ThumbnailSize{"Display", "Thumbnail Size"};

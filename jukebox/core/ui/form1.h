@@ -278,6 +278,8 @@ public:
     // ---- album creation (jukebox/albums/ui/form1_albums.cpp) ----
     void mnuorg_Click();
     void wireAlbumCreation();
+    void mnurip_Click(); // Options > Rip CD to Brisela (jukebox/ripping/ui/form1_ripping.cpp)
+    void wireRipping();
 
     // ---- settings screen, button sets and help (jukebox/settings/ui/form1_settings.cpp) ----
     void mnuopt_Click();

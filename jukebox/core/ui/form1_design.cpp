@@ -57,6 +57,7 @@ void Form1::createDesign()
     wireNavigation();
     wireReports();
     wireAlbumCreation();
+    wireRipping();
     wireAlbumPopup();
     Timer2.setInterval(500);
 }
@@ -285,7 +286,6 @@ void Form1::disableItemsNotBuilt()
     // An item whose handler is not built yet is shown disabled rather than doing nothing.
     const QList<QAction*> notBuilt = {
         mnucoll,
-        mnurip,
         mnurtr,
     };
     for (QAction* action : notBuilt)

@@ -1,0 +1,42 @@
+#pragma once
+// The ripping screen's two-second poll of a disc lookup: each tick tells whether the titles have
+// come, the lookup ended without them, or the server never answered, from the status line and the
+// tick count. The control's Error ends a lookup too, so a lookup that failed halfway (time-out,
+// lost connection, Cancel) cannot leave the poll ticking for ever.
+
+#include <QString>
+#include <cstdint>
+
+namespace ripping {
+
+// The status the screen shows before the lookup says anything.
+inline const QString CheckingStatus = QStringLiteral("Checking...");
+// The control's last step of a lookup.
+inline const QString ClosingStatus = QStringLiteral("Closing");
+
+class LookupPoll {
+public:
+    enum class Outcome {
+        Waiting,       // nothing yet; tick again
+        TitlesArrived, // copy the titles
+        NotFound,      // "CD Data not found"
+        NotConnected,  // "Did Not Connect to FreeDB!"
+    };
+
+    // One tick, with whether titles have arrived and the status line's text.
+    Outcome tick(bool titlesArrived, const QString& status);
+    // A new lookup starts: an earlier one's failure no longer counts. The tick count carries on.
+    void lookupStarted() { failed = false; }
+    // The control reported that the lookup failed.
+    void lookupFailed() { failed = true; }
+    // The count starts again (a lookup given up, or no connection at all).
+    void resetTicks() { pollticks = 0; }
+
+    int16_t ticks() const { return pollticks; }
+
+private:
+    int16_t pollticks = 0;
+    bool failed = false;
+};
+
+} // namespace ripping

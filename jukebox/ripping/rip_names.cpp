@@ -1,0 +1,75 @@
+#include "jukebox/ripping/rip_names.h"
+
+#include "jukebox/albums/album_names.h"
+#include "jukebox/albums/new_album.h"
+
+namespace ripping {
+namespace {
+
+constexpr int longestFileName = 255; // bytes of UTF-8
+
+QString singleApostrophes(QString text)
+{
+    return text.replace(QStringLiteral("''"), QStringLiteral("'"));
+}
+
+} // namespace
+
+QString cleanName(QString name)
+{
+    name.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name.replace(QLatin1Char('"'), QLatin1Char('\''));
+    name.replace(QLatin1Char(':'), QLatin1Char('-'));
+    name.replace(QLatin1Char('*'), QLatin1Char('-'));
+    name.remove(QLatin1Char('?'));
+    name.replace(QLatin1Char('<'), QLatin1Char('-'));
+    name.replace(QLatin1Char('>'), QLatin1Char('-'));
+    name.replace(QLatin1Char('|'), QLatin1Char('-'));
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    return name;
+}
+
+QString trackFileName(const QString& trackNumber, const QString& title, const QString& extension)
+{
+    const QString head = trackNumber + QStringLiteral(".  ");
+    QString shortened = title;
+    while (!shortened.isEmpty() && (head + shortened + extension).toUtf8().size() > longestFileName) {
+        shortened.chop(1);
+        // Never leave half of a surrogate pair behind.
+        if (!shortened.isEmpty() && shortened.back().isHighSurrogate())
+            shortened.chop(1);
+    }
+    return head + shortened + extension;
+}
+
+QString ripRoot(const QString& pathToMusic, const QString& documentsFolder)
+{
+    if (pathToMusic.isEmpty() || pathToMusic.startsWith(QLatin1Char('(')))
+        return albums::pathIn(documentsFolder, QStringLiteral("Brisela/Music"));
+    return pathToMusic;
+}
+
+QString pickedRoot(const QString& folder)
+{
+    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        return folder.chopped(1);
+    return folder;
+}
+
+QString destinationText(const QString& root, const QString& artist, const QString& album)
+{
+    return albums::pathIn(albums::pathIn(root, albums::displayName(artist, album)), QString());
+}
+
+QString catalogueRip(MainRecords& records, const QString& albumFolder, const QString& artist, const QString& album,
+                     const QString& genre)
+{
+    return albums::storeAlbumRecord(records, {albums::pathIn(albumFolder, QString()),
+                                              singleApostrophes(albums::displayName(artist, album)),
+                                              singleApostrophes(artist), genre});
+}
+
+} // namespace ripping

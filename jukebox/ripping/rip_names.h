@@ -1,0 +1,34 @@
+#pragma once
+// The names a rip gives its folders and files, and the record it adds: album, artist and track
+// titles come from the user or from a CDDB server, so they are cleaned before they name anything.
+
+#include "jukebox/core/main_records.h"
+
+#include <QString>
+
+namespace ripping {
+
+// The nine replacements of the ripping screen ("\" "/" ":" "*" "<" ">" "|" become "-", a double
+// quote becomes "'", "?" goes), and control characters become "-" as well: what is left is what
+// the boxes, the tags, the folder and the catalogue all show.
+QString cleanName(QString name);
+
+// "07.  Title.mp3": the row's track number, a dot and two blanks, the title and the extension.
+// The title is shortened where the whole name would not fit the 255 bytes a file name holds.
+QString trackFileName(const QString& trackNumber, const QString& title, const QString& extension);
+
+// Where the albums go: the stored music folder, or for an empty one or one such as
+// "(Brisela default)" the Brisela/Music folder in the documents folder.
+QString ripRoot(const QString& pathToMusic, const QString& documentsFolder);
+// A folder the user picked, as the root: its trailing "/" dropped unless it is the root folder.
+QString pickedRoot(const QString& folder);
+// The flat destination the screen shows: root/artist - album/.
+QString destinationText(const QString& root, const QString& artist, const QString& album);
+
+// Catalogues a ripped album: Path the album folder with its trailing "/", Album "artist - album"
+// and Artist with every doubled apostrophe made single, Track the genre. The empty text when it is
+// stored, otherwise why it is not.
+QString catalogueRip(MainRecords& records, const QString& albumFolder, const QString& artist, const QString& album,
+                     const QString& genre);
+
+} // namespace ripping

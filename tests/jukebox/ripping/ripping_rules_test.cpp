@@ -1,0 +1,115 @@
+// The ripping rules that need no window: names, the destination, the encoder walk and the poll.
+#include "jukebox/core/safe_file_name.h"
+#include "jukebox/ripping/encoder_lists.h"
+#include "jukebox/ripping/lookup_poll.h"
+#include "jukebox/ripping/rip_names.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ripping;
+using Outcome = LookupPoll::Outcome;
+
+TEST(RipNames, CleaningReplacesWhatNoFileNameMayHold)
+{
+    const struct {
+        QString given, cleaned;
+    } cases[] = {
+        {"AC/DC", "AC-DC"},
+        {"Live: 1991?", "Live- 1991"},
+        {"a\\b*c<d>e|f", "a-b-c-d-e-f"},
+        {"\"Quoted\"", "'Quoted'"},
+        {"Rock''n", "Rock''n"},
+        {"line\nbreak\ttab", "line-break-tab"},
+        {"??", ""},
+        {"Ünïcode ok", "Ünïcode ok"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cleanName(c.given), c.cleaned) << c.given.toStdString();
+}
+
+TEST(RipNames, TrackFilesAreNumberedAndFitTheFileSystem)
+{
+    EXPECT_EQ(trackFileName("07", "Title", ".mp3"), "07.  Title.mp3");
+    EXPECT_EQ(trackFileName("01", "", ".wma"), "01.  .wma");
+    // Two-byte letters, and a four-byte one that must not be split where the cut falls.
+    for (const QString& title : {QString(300, QChar(0xE9)), QString(200, 'x') + QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀")}) {
+        const QString name = trackFileName("02", title, ".mp3");
+        EXPECT_TRUE(paths::isSafeFileName(name)) << name.toStdString();
+        EXPECT_GE(name.toUtf8().size(), 251);
+        EXPECT_TRUE(name.startsWith("02.  ") && name.endsWith(".mp3"));
+        EXPECT_TRUE(name.isValidUtf16());
+    }
+}
+
+TEST(RipNames, RootAndDestination)
+{
+    EXPECT_EQ(ripRoot("", "/docs"), "/docs/Brisela/Music");
+    EXPECT_EQ(ripRoot("(Brisela default)", "/docs"), "/docs/Brisela/Music");
+    EXPECT_EQ(ripRoot("/m", "/docs"), "/m");
+    EXPECT_EQ(pickedRoot("/data/"), "/data");
+    EXPECT_EQ(pickedRoot("/"), "/");
+    EXPECT_EQ(destinationText("/m", "Artist", "Album"), "/m/Artist - Album/");
+    EXPECT_EQ(destinationText("/", "Artist", "Album"), "/Artist - Album/");
+}
+
+TEST(EncoderLists, TheWalkStopsAtTheWantedEntryOrTheLast)
+{
+    EXPECT_EQ(walkTo({"a", PreferredCodec, "c"}, PreferredCodec), 1);
+    EXPECT_EQ(walkTo({"a", "b", "c"}, PreferredCodec), 2);
+    EXPECT_EQ(walkTo({}, PreferredCodec), -1);
+}
+
+// Runs ticks with the status given for each; answers the outcome of every tick.
+std::vector<Outcome> ticks(LookupPoll& poll, const QStringList& statuses, bool titles = false)
+{
+    std::vector<Outcome> outcomes;
+    for (const QString& status : statuses)
+        outcomes.push_back(poll.tick(titles, status));
+    return outcomes;
+}
+
+TEST(LookupPoll, GivesUpAfterClosingFromTheFourthTickAndInSilenceFromTheSixth)
+{
+    LookupPoll closing;
+    EXPECT_EQ(ticks(closing, {"Closing", "Closing", "Closing", "Closing"}),
+              (std::vector{Outcome::Waiting, Outcome::Waiting, Outcome::Waiting, Outcome::NotFound}));
+    EXPECT_EQ(closing.ticks(), 0);
+
+    LookupPoll silent;
+    EXPECT_EQ(ticks(silent, QStringList(5, CheckingStatus)), std::vector<Outcome>(5, Outcome::Waiting));
+    EXPECT_EQ(silent.tick(false, CheckingStatus), Outcome::NotConnected);
+
+    // Still talking: the poll waits however long that takes.
+    LookupPoll talking;
+    EXPECT_EQ(ticks(talking, QStringList(20, "Recieving...")), std::vector<Outcome>(20, Outcome::Waiting));
+}
+
+TEST(LookupPoll, TitlesEndItAtOnceAndTheCountCarriesOnToTheNextLookup)
+{
+    LookupPoll poll;
+    EXPECT_EQ(poll.tick(true, "Closing"), Outcome::TitlesArrived);
+    EXPECT_EQ(poll.ticks(), 1);
+    poll.lookupStarted();
+    EXPECT_EQ(ticks(poll, {"Closing", "Closing", "Closing"}),
+              (std::vector{Outcome::Waiting, Outcome::Waiting, Outcome::NotFound}));
+}
+
+TEST(LookupPoll, AFailedLookupEndsAtTheNextTick)
+{
+    // Failed after the server had answered: no entry. Failed without a word: no connection.
+    LookupPoll answered;
+    answered.lookupFailed();
+    EXPECT_EQ(answered.tick(false, "Handshake"), Outcome::NotFound);
+    LookupPoll unanswered;
+    unanswered.lookupFailed();
+    EXPECT_EQ(unanswered.tick(false, CheckingStatus), Outcome::NotConnected);
+    // A failure of an earlier lookup does not end the next one.
+    LookupPoll next;
+    next.lookupFailed();
+    next.lookupStarted();
+    EXPECT_EQ(next.tick(false, "Handshake"), Outcome::Waiting);
+}
+
+} // namespace
