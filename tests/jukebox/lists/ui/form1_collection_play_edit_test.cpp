@@ -28,6 +28,8 @@ struct CollectionPlay : CollectionsShelf {
 TEST_F(CollectionPlay, RandomTracksOfRandomAlbumsEachCountedOnTheAlbumThatPlayed)
 {
     writePly("Mix.ply", "Gamma's\r\nAlpha\r\n");
+    // Pages go round past the last album, so each fills every slot from the catalogue.
+    shelf.setting("Display", "Scroll Covers Z-A", "False");
     startShown();
     enterCollections();
     struct Step {
