@@ -5,11 +5,9 @@
 #include "assets/artwork/artwork.h"
 #include "jukebox/lists/collection_rows.h"
 #include "platform/forms/design.h"
-#include "platform/forms/resume_next.h"
 
 namespace rows = lists::collectionrows;
 using forms::child;
-using forms::resumeNext;
 
 namespace {
 
@@ -143,19 +141,17 @@ void Form1::collpics()
     collImage1[0]->show();
     CollLabel1[0]->show();
     for (int k = 1; k < count; ++k) {
-        resumeNext("collection row", [&] {
-            // Rows of a longer earlier list are used again; they were left below the strip.
-            if (k >= int(collImage1.size()))
-                newCollectionRow(k);
-            const auto row = size_t(k);
-            forms::setTopTwips(collImage1[row], rows::bannerTop(k) * twipsPerPixel);
-            collImage1[row]->show();
-            forms::setTopTwips(CollLabel1[row], rows::titleTop(k) * twipsPerPixel);
-            CollLabel1[row]->show();
-            CollLabel1[row]->raise();
-            CollLabel1[row]->setText(collfiles[row].title);
-            collRowFile[row] = collfiles[row].fileName;
-        });
+        // Rows of a longer earlier list are used again; they were left below the strip.
+        if (k >= int(collImage1.size()))
+            newCollectionRow(k);
+        const auto row = size_t(k);
+        forms::setTopTwips(collImage1[row], rows::bannerTop(k) * twipsPerPixel);
+        collImage1[row]->show();
+        forms::setTopTwips(CollLabel1[row], rows::titleTop(k) * twipsPerPixel);
+        CollLabel1[row]->show();
+        CollLabel1[row]->raise();
+        CollLabel1[row]->setText(collfiles[row].title);
+        collRowFile[row] = collfiles[row].fileName;
     }
     forms::setHeightTwips(inpic, rows::stripHeight(count) * twipsPerPixel);
     const rows::ScrollRange range = rows::scrollRange(inpic->height(), outpic->height());
