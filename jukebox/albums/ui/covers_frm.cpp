@@ -6,7 +6,6 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/forms/design.h"
 #include "platform/forms/hourglass.h"
-#include "platform/forms/resume_next.h"
 #include "platform/shell/shell.h"
 
 #include <QClipboard>
@@ -15,7 +14,6 @@
 #include <QImageReader>
 
 using forms::placed;
-using forms::resumeNext;
 
 namespace {
 
@@ -83,9 +81,7 @@ CoversFrm::CoversFrm()
 
 void CoversFrm::Form_Load()
 {
-    resumeNext("start page", [&] {
-        WebBrowser1->navigate(QUrl::fromLocalFile(shell::programFolder() + QStringLiteral("/files/copy.htm")));
-    });
+    WebBrowser1->navigate(QUrl::fromLocalFile(shell::programFolder() + QStringLiteral("/files/copy.htm")));
     // The main screen lends its look; without it the editor keeps its own.
     if (!forms::isLoaded<Form1>())
         return;

@@ -9,7 +9,6 @@
 #include "jukebox/settings/ui/options.h"
 #include "platform/convert/convert.h"
 #include "platform/forms/design.h"
-#include "platform/forms/resume_next.h"
 #include "platform/forms/twips.h"
 #include "platform/shell/shell.h"
 
@@ -18,7 +17,6 @@
 #include <QMouseEvent>
 
 using forms::placed;
-using forms::resumeNext;
 
 namespace {
 
@@ -144,20 +142,14 @@ void Form2::Form_Load()
     if (!forms::isLoaded<Form1>())
         return;
     Form1& main = forms::instance<Form1>();
-    resumeNext("colours", [&] {
-        const QColor back = forms::backColor(main.albumframe);
-        for (QWidget* w : std::initializer_list<QWidget*>{Picture1, Picture2, this})
-            forms::setBackColor(w, back);
-    });
-    resumeNext("wallpaper", [&] {
-        Image5->setPicture(main.Image13->picture());
-        Image1->setPicture(main.Image13->picture());
-    });
-    resumeNext("text colour", [&] {
-        if (const auto colour = convert::colourFromText(Module1::textcolour))
-            for (forms::Label* l : {Label3, Label7, Label2, Label4, Label5, Label6, Label9})
-                forms::setForeColor(l, *colour);
-    });
+    const QColor back = forms::backColor(main.albumframe);
+    for (QWidget* w : std::initializer_list<QWidget*>{Picture1, Picture2, this})
+        forms::setBackColor(w, back);
+    Image5->setPicture(main.Image13->picture());
+    Image1->setPicture(main.Image13->picture());
+    if (const auto colour = convert::colourFromText(Module1::textcolour))
+        for (forms::Label* l : {Label3, Label7, Label2, Label4, Label5, Label6, Label9})
+            forms::setForeColor(l, *colour);
 }
 
 void Form2::Image4_Click()

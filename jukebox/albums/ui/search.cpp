@@ -7,7 +7,6 @@
 #include "platform/convert/convert.h"
 #include "platform/convert/pointer_codes.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/forms/resume_next.h"
 #include "platform/forms/twips.h"
 #include "platform/screen/screen.h"
 #include "platform/shell/shell.h"
@@ -16,8 +15,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-using forms::resumeNext;
 
 namespace {
 
@@ -105,11 +102,9 @@ void Search::Form_Load()
         forms::setForeColor(w, forms::foreColor(main->Label1[0]));
 
     albumLists = search::Finder(search::readAlbums(Module1::dbpath), Module1::readsetting(settingkeys::PathToMusic));
-    resumeNext("list font", [&] {
-        QFont font = List3->font();
-        font.setPointSizeF(main->List1->font().pointSizeF());
-        List3->setFont(font);
-    });
+    QFont font = List3->font();
+    font.setPointSizeF(main->List1->font().pointSizeF());
+    List3->setFont(font);
     virtualkb = convert::toTruthOr(Module1::readsetting(settingkeys::VirtualKB), false);
     if (virtualkb)
         showKeyboard();
@@ -286,14 +281,12 @@ void Search::listFavouriteFolder()
 {
     if (!main)
         return;
-    resumeNext("favourite songs list", [&] {
-        main->List1->clear();
-        // Pointing the list elsewhere first makes it read the folder afresh.
-        main->SongList.setPath(shell::programFolder());
-        main->SongList.setPath(search::favouriteSongFolder(shell::programFolder()) + QLatin1Char('/'));
-        for (int i = 0; i < main->SongList.ListCount(); ++i)
-            main->List1->addItem(search::trackTitle(main->SongList.List(i)));
-    });
+    main->List1->clear();
+    // Pointing the list elsewhere first makes it read the folder afresh.
+    main->SongList.setPath(shell::programFolder());
+    main->SongList.setPath(search::favouriteSongFolder(shell::programFolder()) + QLatin1Char('/'));
+    for (int i = 0; i < main->SongList.ListCount(); ++i)
+        main->List1->addItem(search::trackTitle(main->SongList.List(i)));
 }
 
 void Search::Form_Unload()

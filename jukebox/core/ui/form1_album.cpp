@@ -5,11 +5,8 @@
 #include "jukebox/core/relative_path.h"
 #include "jukebox/playback/track_paths.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/forms/resume_next.h"
 
 #include <QCursor>
-
-using forms::resumeNext;
 
 void Form1::wireSlot(int i)
 {
@@ -41,23 +38,21 @@ void Form1::Image1_MouseDown(int Index, int Button)
         return;
     if (Label1[size_t(Index)]->text().isEmpty() || modefave)
         return;
-    resumeNext("album popup", [&] {
-        clickedslot = Index;
-        // Without the album's record the current one is another album's: marking or normalising it
-        // would show and store that album's flags.
-        if (!Data1.Recordset().FindFirst(QStringLiteral("ID"), Label5[size_t(Index)]->text())
-            || Data1.Recordset().NoMatch())
-            return;
-        if (bText16.Text() == QLatin1String("No"))
-            bText16.setText(QStringLiteral("True"));
-        if (bText16.Text() != QLatin1String("True"))
-            bText16.setText(QStringLiteral("false"));
-        mnushuff->setChecked(bText16.Text() == QLatin1String("True"));
-        for (QAction* item : mnugenre1)
-            if (item)
-                item->setChecked(item->data().toString() == genretext.Text());
-        mnurt->popup(QCursor::pos());
-    });
+    clickedslot = Index;
+    // Without the album's record the current one is another album's: marking or normalising it
+    // would show and store that album's flags.
+    if (!Data1.Recordset().FindFirst(QStringLiteral("ID"), Label5[size_t(Index)]->text())
+        || Data1.Recordset().NoMatch())
+        return;
+    if (bText16.Text() == QLatin1String("No"))
+        bText16.setText(QStringLiteral("True"));
+    if (bText16.Text() != QLatin1String("True"))
+        bText16.setText(QStringLiteral("false"));
+    mnushuff->setChecked(bText16.Text() == QLatin1String("True"));
+    for (QAction* item : mnugenre1)
+        if (item)
+            item->setChecked(item->data().toString() == genretext.Text());
+    mnurt->popup(QCursor::pos());
 }
 
 void Form1::albumselect(int slot)
@@ -90,28 +85,22 @@ void Form1::albumselect(int slot)
     Data1.Recordset().MoveFirst();
     if (!Data1.Recordset().FindFirst(QStringLiteral("ID"), id) || Data1.Recordset().NoMatch())
         return;
-    resumeNext("reset track list", [&] {
-        SongList.setPath(QString());
-        List1->clear();
-    });
+    SongList.setPath(QString());
+    List1->clear();
     Image2->setPicture(Image20);
     if (BText1.Text().startsWith(QLatin1Char('\\')))
         BText1.setText(paths::expandRelative(Module1::readsetting(settingkeys::PathToMusic), BText1.Text()));
-    resumeNext("cover", [&] {
-        const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image2);
-        if (!cover.isNull())
-            Image2->setPicture(cover);
-    });
-    resumeNext("track list", [&] {
-        SongList.setPath(BText1.Text());
-        bText15 = BText1.Text();
-        SongList.ListIndex = SongList.ListCount() > 0 ? 0 : -1;
-        selected = BText6.Text();
-        Label9->setText(Label1[size_t(slot)]->text());
-        for (int i = 0; i < SongList.ListCount(); ++i)
-            List1->addItem(Module1::stripext(SongList.List(i)));
-        Label2 = playback::withoutClosingSeparator(SongList.Path());
-    });
+    const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image2);
+    if (!cover.isNull())
+        Image2->setPicture(cover);
+    SongList.setPath(BText1.Text());
+    bText15 = BText1.Text();
+    SongList.ListIndex = SongList.ListCount() > 0 ? 0 : -1;
+    selected = BText6.Text();
+    Label9->setText(Label1[size_t(slot)]->text());
+    for (int i = 0; i < SongList.ListCount(); ++i)
+        List1->addItem(Module1::stripext(SongList.List(i)));
+    Label2 = playback::withoutClosingSeparator(SongList.Path());
     if (jukeboxon)
         return;
     if (!sentfromsearch && autoplay && List1->count() > 0) {

@@ -4,30 +4,27 @@
 #include "jukebox/core/album_list.h"
 #include "jukebox/core/module1.h"
 #include "platform/forms/menu_array.h"
-#include "platform/forms/resume_next.h"
 #include "platform/shell/shell.h"
 
 void Form1::populate()
 {
     albumlist.clear();
     albumlistIndex = -1;
-    forms::resumeNext("populate", [&] { albumlist = albumlist::all(Module1::dbpath); });
+    albumlist = albumlist::all(Module1::dbpath);
 }
 
 void Form1::populatefilter(const QString& Value)
 {
     albumlist.clear();
     albumlistIndex = -1;
-    forms::resumeNext("populatefilter", [&] { albumlist = albumlist::ofGenre(Module1::dbpath, Value); });
+    albumlist = albumlist::ofGenre(Module1::dbpath, Value);
 }
 
 void Form1::genres()
 {
-    forms::resumeNext("genres", [&] {
-        mnugenre1[0]->setVisible(true);
-        forms::unloadRunTimeItems(mnugenre1);
-        // The item's data is the genre stored when it is chosen, exactly as written.
-        for (const QString& genre : albumlist::genreListLines(shell::programFolder() + QStringLiteral("/genres.txt")))
-            forms::loadItem(mnugenre, mnugenre1, mnugenre1.size(), genre, "mnugenre1")->setCheckable(true);
-    });
+    mnugenre1[0]->setVisible(true);
+    forms::unloadRunTimeItems(mnugenre1);
+    // The item's data is the genre stored when it is chosen, exactly as written.
+    for (const QString& genre : albumlist::genreListLines(shell::programFolder() + QStringLiteral("/genres.txt")))
+        forms::loadItem(mnugenre, mnugenre1, mnugenre1.size(), genre, "mnugenre1")->setCheckable(true);
 }

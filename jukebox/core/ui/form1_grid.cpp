@@ -7,14 +7,12 @@
 #include "jukebox/settings/button_sets.h"
 #include "platform/convert/convert.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/forms/resume_next.h"
 #include "platform/forms/twips.h"
 #include "platform/shell/shell.h"
 
 #include <QFont>
 #include <array>
 
-using forms::resumeNext;
 using forms::setTwips;
 using forms::twips;
 namespace keys = settingkeys;
@@ -61,7 +59,7 @@ void Form1::hideborders()
 
 void Form1::thumb()
 {
-    resumeNext("display settings", [&] { applyDisplaySettings(); });
+    applyDisplaySettings();
     if (albumlist.isEmpty()) {
         Image1[0]->hide();
         Label1[0]->hide();
@@ -78,17 +76,15 @@ void Form1::thumb()
     }
     const bool showGenres = truth(keys::ShowGenres, false);
     const int inset = truth(keys::LabelWidth, false) ? 0 : 250;
-    resumeNext("slot 0", [&] { setUpSlotZero(showGenres, inset); });
+    setUpSlotZero(showGenres, inset);
 
     const QRect frame = twips(albumframe);
     const auto positions = covergrid::buildPositions(frame.width(), frame.height(), thumbsize, thumbgap,
                                                      int(albumlist.size()), gridrebuild);
     for (const auto& at : positions) {
         const int i = gridslots;
-        resumeNext("grid slot", [&] {
-            createSlot(i);
-            placeSlot(i, at, showGenres, inset);
-        });
+        createSlot(i);
+        placeSlot(i, at, showGenres, inset);
         ++gridslots;
     }
     albumlistIndex = 0;
@@ -137,8 +133,8 @@ void Form1::applyDisplaySettings()
     }
     Label9->setText(QStringLiteral("Click an Album to start..."));
 
-    resumeNext("wallpaper", [&] { loadWallpaper(Image13, keys::Wallpaper, false); });
-    resumeNext("button bar picture", [&] { loadWallpaper(Image19, keys::Wallpaper2, true); });
+    loadWallpaper(Image13, keys::Wallpaper, false);
+    loadWallpaper(Image19, keys::Wallpaper2, true);
     Module1::centralcovers = truth(keys::StoreImagesCentrally, false);
 
     Text3 = setting(keys::ListFontSize);
@@ -158,8 +154,8 @@ void Form1::applyDisplaySettings()
     shufflejukeboxlist = truth(keys::ShuffleJukeboxList, false);
     VarFav = setting(keys::FavouriteCount);
 
-    resumeNext("button set", [&] { loadButtonSet(); });
-    resumeNext("player interface", [&] { choosePlayerInterface(); });
+    loadButtonSet();
+    choosePlayerInterface();
     Module1::nested = truth(keys::Nested, false);
 
     Text2.setText(setting(keys::AddRandomSongs));
@@ -308,7 +304,7 @@ void Form1::unloader()
     if (gridslots == 0)
         return;
     while (gridslots > 1) {
-        resumeNext("remove slot", [&] { removeSlot(gridslots - 1); });
+        removeSlot(gridslots - 1);
         for (QWidget* w : std::initializer_list<QWidget*>{Image1[0], Shape2[0], Label1[0], Label5[0], lblgenre[0]})
             w->hide();
         --gridslots;

@@ -5,7 +5,6 @@
 #include "jukebox/albums/ui/help.h"
 #include "jukebox/core/cover_paging.h"
 #include "platform/convert/pointer_codes.h"
-#include "platform/forms/resume_next.h"
 #include "platform/forms/twips.h"
 
 #include <QCursor>
@@ -66,12 +65,10 @@ void Form1::wireNavigation()
     connect(Image11, &forms::Label::mouseMoved, this, [this] { Image11->hide(); Image12->show(); });
     connect(Image19, &forms::Label::mouseMoved, this, &Form1::buttonsToRest);
     connect(Image13, &forms::Label::mouseMoved, this, [this] {
-        forms::resumeNext("wallpaper hover", [&] {
-            if (clickedslot >= 0 && clickedslot < int(Image1.size()))
-                Image1[size_t(clickedslot)]->setBorder(true);
-            buttonsToRest();
-            letterbar->hide();
-        });
+        if (clickedslot >= 0 && clickedslot < int(Image1.size()))
+            Image1[size_t(clickedslot)]->setBorder(true);
+        buttonsToRest();
+        letterbar->hide();
     });
     connect(Image4, &forms::Label::clicked, this, &Form1::Image4_Click);
     connect(Image6, &forms::Label::clicked, this, &Form1::Image6_Click);
@@ -221,14 +218,12 @@ void Form1::showLetterBar()
 {
     if (!letterbar->isHidden())
         return;
-    forms::resumeNext("letter bar", [&] {
-        forms::setLeftTwips(letterbar, forms::twips(albumframe).width() / 2 - 5340);
-        const QColor colour = forms::foreColor(Label1.size() > 1 ? Label1[1] : Label1[0]);
-        for (auto* letter : Charlabel)
-            forms::setForeColor(letter, colour);
-        forms::setForeColor(Label7, colour);
-        forms::setBackColor(letterbar, forms::backColor(Picture2));
-        letterbar->show();
-        letterbar->raise();
-    });
+    forms::setLeftTwips(letterbar, forms::twips(albumframe).width() / 2 - 5340);
+    const QColor colour = forms::foreColor(Label1.size() > 1 ? Label1[1] : Label1[0]);
+    for (auto* letter : Charlabel)
+        forms::setForeColor(letter, colour);
+    forms::setForeColor(Label7, colour);
+    forms::setBackColor(letterbar, forms::backColor(Picture2));
+    letterbar->show();
+    letterbar->raise();
 }

@@ -4,14 +4,13 @@
 #include "jukebox/core/cover_paging.h"
 #include "jukebox/core/module1.h"
 #include "jukebox/core/relative_path.h"
-#include "platform/forms/resume_next.h"
 #include "platform/shell/shell.h"
 
 void Form1::display()
 {
     const auto page = coverpaging::fillPage(albumx, gridslots, int(albumlist.size()), scrollVar);
     for (int i = 0; i < gridslots && i < int(Image1.size()); ++i)
-        forms::resumeNext("fill slot", [&] { fillSlot(i, page.entries[size_t(i)]); });
+        fillSlot(i, page.entries[size_t(i)]);
     albumx = page.albumxAfter;
     if (Text14.Text() == QLatin1String("jukebox")) {
         Text14.setText(QString());

@@ -6,7 +6,6 @@
 #include "jukebox/core/module1.h"
 #include "jukebox/core/settings_check.h"
 #include "platform/convert/convert.h"
-#include "platform/forms/resume_next.h"
 #include "platform/forms/twips.h"
 #include "platform/random/random.h"
 #include "platform/screen/screen.h"
@@ -14,78 +13,75 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
 
-using forms::resumeNext;
 using forms::setTwips;
 using forms::twips;
+
+namespace {
+
+// A failed step does not stop the start-up or the shutdown, but it must not go unnoticed.
+void warnStepFailed(const char* step, const QString& reason = {})
+{
+    if (reason.isEmpty())
+        qWarning().noquote() << step << "failed";
+    else
+        qWarning().noquote() << step << "failed:" << reason;
+}
+
+} // namespace
 
 void Form1::Form_Load()
 {
     const int SW = screen::widthTwips();
     const int SH = screen::heightTwips();
-    resumeNext("seed", [] { random_source::Randomize(); });
-    bool settingsReadable = true;
-    resumeNext("settings file", [&] { settingsReadable = settingscheck::usableAtStart(); });
-    QString firstRun;
-    resumeNext("first run flag", [&] {
-        firstRun = Module1::readsetting(settingkeys::FirstRun);
-        musiclocation = Module1::specialfolder(shell::SharedMusic);
-    });
+    random_source::Randomize();
+    const bool settingsReadable = settingscheck::usableAtStart();
+    const QString firstRun = Module1::readsetting(settingkeys::FirstRun);
+    musiclocation = Module1::specialfolder(shell::SharedMusic);
     // Only a settings file that is missing (or says so) asks for the set-up, never one that cannot be read.
     const bool isFirstRun = settingsReadable && convert::toTruthOr(firstRun, false);
     if (isFirstRun)
-        resumeNext("first run", [&] { firstrun::install(musiclocation); });
-    resumeNext("grid presets", [&] {
-        gridslots = 0;
-        albumx = 0;
-        thumbgap = 150;
-        thumbsize = 2400;
-        randomfill = false;
-    });
-    resumeNext("cover art name", [&] { coverartname = Module1::readsetting(settingkeys::CoverArtName); });
-    resumeNext("layout", [&] {
-        setTwips(this, 0, 0, SW, SH);
-        layoutCoverArea(SW, SH);
-    });
+        firstrun::install(musiclocation);
+    gridslots = 0;
+    albumx = 0;
+    thumbgap = 150;
+    thumbsize = 2400;
+    randomfill = false;
+    coverartname = Module1::readsetting(settingkeys::CoverArtName);
+    setTwips(this, 0, 0, SW, SH);
+    layoutCoverArea(SW, SH);
     // The working catalogue's path is known before its version is checked.
-    resumeNext("catalogue path", [&] { Module1::dbpath = catalogue::workingPath(); });
-    resumeNext("catalogue check", [&] { catalogue::checkAtStart(); });
-    resumeNext("layout", [&] { layoutRest(SH); });
-    resumeNext("file patterns", [&] {
-        File1.setPattern(QStringLiteral("*.jpg;*.gif;*.bmp"));
-        SongList.setPattern(QStringLiteral("*.wma;*.wav;*.mp3;*.ogg;*.m4a;*.m4b;*.flac"));
-    });
-    resumeNext("data controls", [&] {
-        Data1.setDatabaseName(Module1::dbpath);
-        Data2.setDatabaseName(Module1::dbpath);
-    });
-    resumeNext("letter bar", [&] { buildLetterBar(); });
-    resumeNext("mode", [&] {
-        forms::setLeftTwips(outpic, 40);
-        normalplay = true;
-        jukeboxon = false;
-    });
-    resumeNext("open album records", [&] { Data1.Refresh(); });
-    resumeNext("open saved state", [&] { Data2.Refresh(); });
-    resumeNext("album list", [&] { populate(); });
-    resumeNext("grid", [&] { thumb(); });
-    resumeNext("first page", [&] { display(); });
-    resumeNext("genre list", [&] { genres(); });
-    resumeNext("genre filters", [&] { updategenres(); });
-    resumeNext("playlists", [&] { updateplaylists(); });
-    resumeNext("welcome picture", [&] {
-        setTwips(Picture1, SW / 2 - 5500, 600, 10575, 8205);
-        Picture1->setVisible(isFirstRun);
-        Picture1->raise();
-    });
-    resumeNext("volume", [&] {
-        // An empty or non-numeric saved volume leaves the player's own.
-        if (const auto volume = convert::toInt32(Text12.Text()))
-            media1.settings().setVolume(*volume);
-        Fader1->setValue(media1.settings().volume());
-    });
+    Module1::dbpath = catalogue::workingPath();
+    catalogue::checkAtStart();
+    layoutRest(SH);
+    File1.setPattern(QStringLiteral("*.jpg;*.gif;*.bmp"));
+    SongList.setPattern(QStringLiteral("*.wma;*.wav;*.mp3;*.ogg;*.m4a;*.m4b;*.flac"));
+    Data1.setDatabaseName(Module1::dbpath);
+    Data2.setDatabaseName(Module1::dbpath);
+    buildLetterBar();
+    forms::setLeftTwips(outpic, 40);
+    normalplay = true;
+    jukeboxon = false;
+    if (!Data1.Refresh())
+        warnStepFailed("open album records", Data1.error().description);
+    if (!Data2.Refresh())
+        warnStepFailed("open saved state", Data2.error().description);
+    populate();
+    thumb();
+    display();
+    genres();
+    updategenres();
+    updateplaylists();
+    setTwips(Picture1, SW / 2 - 5500, 600, 10575, 8205);
+    Picture1->setVisible(isFirstRun);
+    Picture1->raise();
+    // An empty or non-numeric saved volume leaves the player's own.
+    if (const auto volume = convert::toInt32(Text12.Text()))
+        media1.settings().setVolume(*volume);
+    Fader1->setValue(media1.settings().volume());
     if (startshuffle)
-        resumeNext("start in shuffle mode", [&] { mnurandom_Click(); });
+        mnurandom_Click();
 }
 
 void Form1::layoutCoverArea(int SW, int SH)
@@ -139,12 +135,11 @@ void Form1::Picture1_Click()
 
 void Form1::Form_Unload()
 {
-    resumeNext("add random songs", [&] {
-        if (const auto state = convert::toTruth(Text2.Text()))
-            addrandomsongs = *state;
-    });
-    resumeNext("saved state", [&] { saveState(media1.settings().volume(), addrandomsongs, jukeboxon); });
-    resumeNext("unload forms", [&] { forms::unloadall(this); });
+    if (const auto state = convert::toTruth(Text2.Text()))
+        addrandomsongs = *state;
+    if (!saveState(media1.settings().volume(), addrandomsongs, jukeboxon))
+        warnStepFailed("saved state");
+    forms::unloadall(this);
     // The main screen is the program: once it is gone, the program ends.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }

@@ -5,10 +5,8 @@
 #include "jukebox/core/module1.h"
 #include "jukebox/playback/favourites.h"
 #include "platform/convert/convert.h"
-#include "platform/forms/resume_next.h"
 #include "platform/forms/twips.h"
 
-using forms::resumeNext;
 using forms::twips;
 
 namespace {
@@ -53,18 +51,16 @@ void Form1::setModeFlags(const playback::ModeFlags& flags)
 
 void Form1::leaveModes(const playback::ModeFlags& before, const playback::ModeFlags& after)
 {
-    if (before.favouritesmode && !after.favouritesmode)
-        resumeNext("all albums again", [&] {
-            populate();
-            unloader();
-        });
-    if (before.jukeboxon && !after.jukeboxon)
-        resumeNext("leave the jukebox layout", [&] {
-            Image15->hide();
-            List2->hide();
-            forms::setHeightTwips(albumframe, twips(albumframe).height() + queuePanelHeight);
-            unloader();
-        });
+    if (before.favouritesmode && !after.favouritesmode) {
+        populate();
+        unloader();
+    }
+    if (before.jukeboxon && !after.jukeboxon) {
+        Image15->hide();
+        List2->hide();
+        forms::setHeightTwips(albumframe, twips(albumframe).height() + queuePanelHeight);
+        unloader();
+    }
 }
 
 void Form1::changeMode(const playback::ModeFlags& after)
@@ -126,32 +122,29 @@ void Form1::jukeboxmode()
     collFrame->hide();
     setModeFlags(after);
     leaveModes(before, after);
-    resumeNext("clear lists", [&] {
-        outpic->hide();
-        VScroll1->hide();
-        List1->clear();
-        List2->clear();
-        playlist.clear();
-        playlistIndex = -1;
-    });
+    outpic->hide();
+    VScroll1->hide();
+    List1->clear();
+    List2->clear();
+    playlist.clear();
+    playlistIndex = -1;
     forms::setHeightTwips(albumframe, twips(albumframe).height() - queuePanelHeight);
     SongList.setPattern(audioPattern);
     Image2->loadPicture(idle);
     setGridEnabled(true);
     media1.controls().stop();
     Slider1->setValue(0);
-    resumeNext("rebuild", [&] { unloader(); });
-    resumeNext("queue", [&] {
-        const QRect frame = twips(albumframe);
-        forms::setTwips(List2, frame.left(), frame.top() + frame.height() + 100, frame.width() - 2460, 2460);
-        const QRect queue = twips(List2);
-        Image15->loadPicture(idle);
-        forms::setTwips(Image15, queue.left() + queue.width(), queue.top(), 2460, 2460);
-        Slider1->hide();
-        Slider1->show();
-        List2->show();
-        Image15->show();
-    });
+    unloader(); // rebuilds the grid for the lower frame
+    // The queue and its picture go below the grid.
+    const QRect frame = twips(albumframe);
+    forms::setTwips(List2, frame.left(), frame.top() + frame.height() + 100, frame.width() - 2460, 2460);
+    const QRect queue = twips(List2);
+    Image15->loadPicture(idle);
+    forms::setTwips(Image15, queue.left() + queue.width(), queue.top(), 2460, 2460);
+    Slider1->hide();
+    Slider1->show();
+    List2->show();
+    Image15->show();
 }
 
 void Form1::mnufaves_Click()
@@ -162,7 +155,7 @@ void Form1::mnufaves_Click()
     changeMode(playback::favouriteAlbums(modeFlags()));
     albumlist = playback::favouriteAlbums(Module1::dbpath, VarFav);
     albumlistIndex = -1;
-    resumeNext("rebuild", [&] { unloader(); });
+    unloader(); // rebuilds the grid on the favourite albums
     randomiser();
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <QtGlobal>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,28 @@ struct StartedForm {
     Form1* operator->() const { return form; }
     ScriptedEngine::Scope engines; // made before the form, whose player takes one
     Form1* form;
+};
+
+// Collects the warnings logged while it lives.
+class LoggedWarnings {
+public:
+    LoggedWarnings()
+    {
+        texts.clear();
+        previous = qInstallMessageHandler(&collect);
+    }
+    ~LoggedWarnings() { qInstallMessageHandler(previous); }
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+    static inline QStringList texts;
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            texts << text;
+    }
+    QtMessageHandler previous;
 };
 
 QStringList sampleFiles(const QString& musicFolder)
@@ -190,6 +213,26 @@ TEST(Form1Startup, DamagedCatalogueGetsOneMessageAndIsLeftAsItWas)
         form->unload();
     }
     EXPECT_EQ(readFile(catalogue), "this is no catalogue");
+}
+
+// Without its saved-state table the catalogue still gives its albums; the state that cannot be
+// opened at start, nor stored at shutdown, is logged rather than passed over.
+TEST(Form1Startup, SavedStateThatCannotBeOpenedOrStoredIsLogged)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    executeSql(Module1::dbpath, "DROP TABLE opts");
+    {
+        LoggedWarnings warnings;
+        StartedForm form(env);
+        EXPECT_EQ(form->Label1[0]->text(), "Nadia Verel - Morning Circuits");
+        const QStringList atStart = LoggedWarnings::texts;
+        EXPECT_EQ(atStart.filter("open saved state failed: ").size(), 1) << atStart.join('\n').toStdString();
+        EXPECT_TRUE(atStart.filter("open album records").isEmpty());
+        form->unload();
+        EXPECT_TRUE(LoggedWarnings::texts.contains("saved state failed"));
+    }
 }
 
 TEST(Form1Startup, CatalogueLostSinceTheFirstStartComesBackFromTheTemplate)
