@@ -203,6 +203,44 @@ QImage playerPanel(int width, int height)
     return image;
 }
 
+QImage collectionsPanel(int width, int height)
+{
+    QImage image = canvas(width, height);
+    QPainter p(&image);
+    antialiased(p);
+    p.fillRect(image.rect(), verticalGradient(height, QColor(30, 58, 86), QColor(10, 18, 30)));
+    // Faint grooves, as on a record, behind the buttons and the cover.
+    p.setBrush(Qt::NoBrush);
+    const QPointF centre(width * 0.62, height * 0.42);
+    for (int i = 1; i < 14; ++i) {
+        p.setPen(QPen(QColor(255, 255, 255, 10 + i % 3 * 4), 1));
+        p.drawEllipse(centre, i * width * 0.05, i * width * 0.05);
+    }
+    p.setPen(QColor(255, 255, 255, 60));
+    p.drawLine(0, 0, width, 0);
+    p.setPen(QColor(0, 0, 0, 120));
+    p.drawLine(0, height - 1, width, height - 1);
+    return image;
+}
+
+QImage collectionBanner(int width, int height)
+{
+    QImage image = canvas(width, height);
+    QPainter p(&image);
+    antialiased(p);
+    p.fillRect(image.rect(), verticalGradient(height, QColor(236, 242, 250), QColor(178, 196, 218)));
+    p.setPen(QColor(255, 255, 255, 200));
+    p.drawLine(0, 0, width, 0);
+    p.setPen(QColor(90, 110, 140));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, width - 1, height - 1));
+    // Three discs fanned out on the left: a collection is several albums.
+    const qreal r = height * 0.36;
+    for (int i = 2; i >= 0; --i)
+        drawDisc(p, QPointF(height * 0.5 + i * r * 0.45, height * 0.5), r, QColor::fromHsv(200 + i * 40, 120, 200));
+    return image;
+}
+
 QImage albumCover(const QString& title, const QString& artist, int hue, int size)
 {
     QImage image = canvas(size, size);

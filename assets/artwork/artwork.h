@@ -19,6 +19,11 @@ QImage idle(int size = 600);
 QImage wallpaper(int width = 1600, int height = 1200);
 // The background of the skinned player panel.
 QImage playerPanel(int width = 274, int height = 62);
+// The background of the collections panel.
+QImage collectionsPanel(int width = 272, int height = 225);
+// The banner behind a collection's title in the list of collections: a stack of discs on the
+// left and a light band for the title, which is written in black on it.
+QImage collectionBanner(int width = 263, int height = 55);
 // A sample album's cover: title and artist on an abstract pattern in the given hue (0–359).
 QImage albumCover(const QString& title, const QString& artist, int hue, int size = 500);
 

@@ -71,4 +71,13 @@ ModeFlags playlistMode(ModeFlags f)
     return f;
 }
 
+ModeFlags collections(ModeFlags f)
+{
+    f = leaveOtherModes(f);
+    f.favouritesmode = false;
+    f.shuffleall = false;
+    f.collectionmode = true;
+    return f;
+}
+
 } // namespace playback

@@ -31,5 +31,8 @@ ModeFlags favouriteAlbums(ModeFlags flags);
 // Playlist mode, entered by opening or creating a playlist: the jukebox is left (album shuffle
 // ends with it) and every other mode ends; Favourite Albums is the opening's own business.
 ModeFlags playlistMode(ModeFlags flags);
+// Collections mode: every other mode ends, Favourite Albums and the jukebox with their layouts;
+// nothing is being built or edited yet.
+ModeFlags collections(ModeFlags flags);
 
 } // namespace playback

@@ -5,6 +5,7 @@
 
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace forms {
 
@@ -68,6 +69,18 @@ void Image::setPicture(const QPixmap& picture)
 {
     current = picture;
     setPixmap(picture);
+}
+
+void Image::paintEvent(QPaintEvent* event)
+{
+    if (isEnabled() || current.isNull()) {
+        Label::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(contentsRect(), current);
 }
 
 void Image::clearPicture()

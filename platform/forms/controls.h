@@ -45,6 +45,10 @@ public:
     void clearPicture();
     QPixmap picture() const { return current; }
 
+protected:
+    // A disabled picture only stops taking the pointer; it keeps its colours.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QPixmap current;
 };

@@ -10,6 +10,7 @@
 #include "jukebox/core/cover_grid_layout.h"
 #include "jukebox/core/settings_keys.h"
 #include "jukebox/core/main_records.h"
+#include "jukebox/lists/collection_files.h"
 #include "jukebox/playback/end_of_track.h"
 #include "jukebox/playback/jukebox_queue.h"
 #include "jukebox/playback/play_count.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
@@ -67,12 +69,17 @@ public:
     forms::ListBox* List1;        // track list
     forms::ListBox* List2;        // jukebox queue
     forms::Image* Image15;        // cover of the playing queue entry
-    QFrame* collFrame;            // collections panel
-    QFrame* outpic;
-    QFrame* inpic;
+    QFrame* collFrame;            // collections panel (jukebox/lists/ui/form1_collections_panel.cpp)
+    forms::Image* collBackdrop;   // its background picture
+    QPushButton *Command1, *NewColl, *CollSave, *Command2, *CollEdit, *Command3; // My Colls., New, Save, Delete, Edit, Save
+    forms::Image* Image14;        // cover of the collection album playing
+    forms::Label* Label4;         // hint and status line
+    QFrame* outpic;               // window onto the list of collections
+    QFrame* inpic;                // the strip of rows that scrolls in it
     QScrollBar* VScroll1;
-    forms::Image* Image14;
-    forms::Label* Label4;
+    // Row k of the list: banner and title; element 0 is the design's.
+    std::vector<forms::Image*> collImage1;
+    std::vector<forms::Label*> CollLabel1;
     forms::Image* Picture1;       // welcome picture
 
     // Grid slot i: cover, shadow, name, hidden ID, genre label; element 0 is the design's.
@@ -271,9 +278,25 @@ public:
     void mnuplsh_Click();
     playback::ModeFlags modeFlags() const;
 
-    // Procedures of play modes that are not built yet. Each does the least that is still true
-    // (see form1_modes_to_come.cpp), says so in the log and counts nothing.
+    // ---- collections and collection editing (jukebox/lists/ui/form1_collection*.cpp) ----
+    bool collectionopen = false; // a collection has been opened from the list: rows ignore clicks
+    int collindex = 0;           // the row clicked last
+    QString newcollname;         // title of the collection being built
+    void mnucoll_Click();
+    void Command1_Click(); // My Colls.
+    void collpics();
+    void VScroll1_Change();
+    void collImage1_Click(int Index);
+    void CollLabel1_Click(int Index);
+    void collpicclick();
+    // Plays a random track of a random album of the working list (List1).
     void collrandomiser();
+    void Command2_Click(); // Delete
+    void NewColl_Click();
+    void CollSave_Click();
+    void CollEdit_Click();
+    void mnurtr_Click();
+    void Command3_Click(); // Save after editing
 
     // ---- album creation (jukebox/albums/ui/form1_albums.cpp) ----
     void mnuorg_Click();
@@ -312,7 +335,6 @@ private:
     void createPlayerArea();
     void createGridSlotZero();
     void createMenus();
-    void disableItemsNotBuilt();
     void wireSettings(); // the settings screen's ways in (form1_settings.cpp)
     // Lays the screen out from the screen size; the version check falls between its two halves.
     void layoutCoverArea(int screenWidth, int screenHeight);
@@ -355,7 +377,7 @@ private:
     void albumTrackEnded();
     void countPlay(const QString& folder, playback::FolderEnd end);
     playback::EndOfTrackLatch trackended;
-    QString playingalbum; // folder of the album track started last, counted when it ends
+    QString playingalbum; // folder of the album whose track started last, counted when it ends
 
     // Jukebox queue, random pickers and mode switches.
     void setUpModes();
@@ -369,11 +391,29 @@ private:
     // The steps every mode of the Mode menu but the jukebox takes to come in.
     void changeMode(const playback::ModeFlags& after);
     void leaveModes(const playback::ModeFlags& before, const playback::ModeFlags& after);
-    void enableGrid();
+    // Covers and their captions of the grid page take clicks, or ignore them as the collections
+    // screens want while no collection is being built or edited.
+    void setGridEnabled(bool enabled);
     // The cover the record names for an album folder, scaled for the picture that shows it; null
     // when there is none or it cannot be read.
     QPixmap albumCover(const QString& folder, const QString& picture, const QWidget* shownIn);
     playback::SkipCount skipcount;
+
+    // Collections.
+    void createCollectionsPanel();
+    void wireCollections();
+    void newCollectionRow(int k);
+    void rereadCollections();
+    // Back to the list of collections, none open.
+    void showCollectionList();
+    void hideFirstRow();
+    QString collectionPath(const QString& fileName) const;
+    // The working list as it stands, row by row.
+    QStringList workingList() const;
+    std::vector<lists::CollectionFile> collfiles; // the collection files as last read
+    std::vector<QString> collRowFile;             // the file each row of the list opens
+    QString opencollection;                       // title of the collection opened last
+    QString opencollectionfile;                   // and its file
 
     // Start-up state.
     int gridslots = 0;

@@ -72,8 +72,12 @@ void Form1::albumselect(int slot)
     }
     openalbumslot = slot;
     if (collectionmode) {
+        // The album joins the collection's working list; the first one added starts random play,
+        // unless the list is being edited.
         List1->addItem(Label1[size_t(slot)]->text());
-        return; // collections play their albums at random; that comes with the collections
+        if (!collectionedit && List1->count() == 1)
+            collrandomiser();
+        return;
     }
     // An album whose record is gone opens nothing: the open album keeps its track list, which
     // the player goes on reading, so the find comes before the list is reset.

@@ -43,6 +43,7 @@ Form1::Form1()
     wireLists(); // genres, playlists, track listing
     wireSettings();
     setUpModes(); // the track list, the queue and the mode switches
+    wireCollections();
     wireSearch();
 }
 
@@ -108,13 +109,7 @@ void Form1::createPanels()
     Image15->setToolTip(QStringLiteral("Click here to skip the current track"));
     Image15->hide();
 
-    collFrame = child<QFrame>(this, "collFrame");
-    collFrame->hide();
-    outpic = child<QFrame>(collFrame, "outpic");
-    inpic = child<QFrame>(outpic, "inpic");
-    VScroll1 = child<QScrollBar>(collFrame, "VScroll1");
-    Image14 = child<forms::Image>(collFrame, "Image14");
-    Label4 = child<forms::Label>(collFrame, "Label4");
+    createCollectionsPanel(); // over the open album's cover and the track list
 
     Picture1 = child<forms::Image>(this, "Picture1");
     Picture1->setPicture(QPixmap::fromImage(artwork::welcome()));
@@ -278,16 +273,4 @@ void Form1::createMenus()
     mnufd2 = item(mnufd, "mnufd2", QStringLiteral("Delete this Track"));
     mnucolledit = menu(this, "mnucolledit", QString());
     mnurtr = item(mnucolledit, "mnurtr", QStringLiteral("Remove This Album"));
-    disableItemsNotBuilt();
-}
-
-void Form1::disableItemsNotBuilt()
-{
-    // An item whose handler is not built yet is shown disabled rather than doing nothing.
-    const QList<QAction*> notBuilt = {
-        mnucoll,
-        mnurtr,
-    };
-    for (QAction* action : notBuilt)
-        action->setEnabled(false);
 }

@@ -74,16 +74,15 @@ void Form1::changeMode(const playback::ModeFlags& after)
     outpic->hide();
     VScroll1->hide();
     SongList.setPattern(audioPattern);
-    enableGrid();
+    setGridEnabled(true);
     forms::setHeightTwips(List1, twips(RtFrame).height() - twips(List1).top());
 }
 
-void Form1::enableGrid()
+void Form1::setGridEnabled(bool enabled)
 {
-    // The collections screens disable the covers.
     for (int i = 0; i < gridslots && i < int(Image1.size()); ++i) {
-        Image1[size_t(i)]->setEnabled(true);
-        Label1[size_t(i)]->setEnabled(true);
+        Image1[size_t(i)]->setEnabled(enabled);
+        Label1[size_t(i)]->setEnabled(enabled);
     }
 }
 
@@ -132,7 +131,7 @@ void Form1::jukeboxmode()
     forms::setHeightTwips(albumframe, twips(albumframe).height() - queuePanelHeight);
     SongList.setPattern(audioPattern);
     Image2->loadPicture(idle);
-    enableGrid();
+    setGridEnabled(true);
     media1.controls().stop();
     Slider1->setValue(0);
     unloader(); // rebuilds the grid for the lower frame

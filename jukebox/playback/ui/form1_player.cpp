@@ -56,8 +56,10 @@ void Form1::media1_PlayStateChange(int NewState)
     } else if (jukeboxon) {
         jukeboxTrackEnded();
     } else if (collectionmode) {
-        // The current album record is the one collrandomiser left on the album it played.
-        countPlay(BText1.Text(), playback::FolderEnd::WithSeparator);
+        // The album whose track ended, as collrandomiser remembered it: paging has moved the
+        // current album record since.
+        if (!playingalbum.isEmpty())
+            countPlay(playingalbum, playback::FolderEnd::WithSeparator);
         collrandomiser();
     } else if (albumshuffle) {
         albumShuffleTrackEnded();

@@ -112,9 +112,11 @@ TEST_F(TransportTest, CollectionCoverTapIsRefusedWhileEditing)
     EXPECT_EQ(env.dialogs.shown[0].text, "Cannot skip tracks when editing collections...");
     EXPECT_EQ(env.dialogs.shown[0].title, "Brisela");
 
+    // Outside editing the tap picks another track of the collection: here there is none to pick.
     form->collectionedit = false;
     form->Image14_Click();
-    EXPECT_EQ(env.dialogs.shown.size(), 1u);
+    ASSERT_EQ(env.dialogs.shown.size(), 2u);
+    EXPECT_EQ(env.dialogs.shown[1].text, "File not found!  This album has been moved or changed");
 }
 
 TEST_F(TransportTest, SeekBarFollowsThePositionAndSeeksOnRelease)

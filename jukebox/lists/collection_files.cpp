@@ -1,0 +1,52 @@
+#include "jukebox/lists/collection_files.h"
+
+#include "jukebox/core/safe_file_name.h"
+#include "platform/textfile/text_writer.h"
+#include "platform/textfile/textfile.h"
+
+#include <QDir>
+
+namespace lists {
+
+namespace {
+
+const QString extension = QStringLiteral(".ply");
+
+} // namespace
+
+std::vector<CollectionFile> listCollections(const QString& folder)
+{
+    std::vector<CollectionFile> found;
+    if (folder.isEmpty())
+        return found;
+    QDir dir(folder);
+    dir.setFilter(QDir::Files | QDir::Readable | QDir::Hidden);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : dir.entryList())
+        if (name.endsWith(extension, Qt::CaseInsensitive))
+            found.push_back({name, name.chopped(extension.size())});
+    return found;
+}
+
+std::optional<QString> collectionFileName(const QString& title)
+{
+    const QString name = title + extension;
+    if (title.isEmpty() || !paths::isSafeFileName(name))
+        return std::nullopt;
+    return name;
+}
+
+std::optional<QStringList> readCollection(const QString& path)
+{
+    return textfile::readLines(path);
+}
+
+bool writeCollection(const QString& path, const QStringList& albums)
+{
+    QString text;
+    for (const QString& album : albums)
+        text += album + QStringLiteral("\r\n");
+    return textfile::replace(path, text);
+}
+
+} // namespace lists
