@@ -197,8 +197,9 @@ TEST_F(Appearance, TheTextSampleAsksTheColourThenTheFont)
         dialogs().fonts = {c.font};
         click(options.Label3);
         EXPECT_EQ(pickersShown(), c.pickers);
-        if (c.pickers.size() == 2)
+        if (c.pickers.size() == 2) {
             EXPECT_EQ(dialogs().startedFrom.at(1), "Arial 8 bold") << "the font dialog is preset";
+        }
         expectTextColour(options, c.text);
         const QFont font = options.Label3->font();
         EXPECT_EQ((dialogs::FontChoice{font.family(), font.pointSizeF(), font.bold()}), c.shown);
