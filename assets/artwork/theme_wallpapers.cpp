@@ -151,6 +151,11 @@ void inferno(QPainter& p, qreal w, qreal h)
         p.setBrush(heat);
         p.drawPath(flames);
     }
+    // Smouldering along the floor, dark enough for the theme's yellow captions.
+    QLinearGradient embers(0, h * 0.8, 0, h);
+    embers.setColorAt(0, QColor(60, 0, 0, 0));
+    embers.setColorAt(1, QColor(60, 0, 0, 200));
+    p.fillRect(QRectF(0, h * 0.8, w, h * 0.2), embers);
 }
 
 // Calm blue water with light rings and slow waves.
