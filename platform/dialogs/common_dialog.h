@@ -21,8 +21,6 @@ public:
     // The chosen font, starting from `preset`; nullopt when cancelled.
     std::optional<FontChoice> showFont(const FontChoice& preset);
 
-    uint32_t color() const { return lastColour; }
-
 private:
     uint32_t lastColour = 0;
 };
