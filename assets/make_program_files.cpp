@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QTextStream>
+#include <utility>
 
 namespace {
 
@@ -69,6 +70,13 @@ int main(int argc, char* argv[])
     const QString program = QDir::cleanPath(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
     ok &= savePicture(artwork::wallpaper(), program + "/files/vis.jpg");
+    const std::pair<const char*, artwork::ThemeBackdrop> themeWallpapers[] = {
+        {"metal.jpg", artwork::ThemeBackdrop::Metal},     {"gradient.jpg", artwork::ThemeBackdrop::Gradient},
+        {"drape.jpg", artwork::ThemeBackdrop::Drape},     {"vista.jpg", artwork::ThemeBackdrop::Vista},
+        {"inferno.jpg", artwork::ThemeBackdrop::Inferno}, {"aqua.jpg", artwork::ThemeBackdrop::Aqua},
+    };
+    for (const auto& [file, backdrop] : themeWallpapers)
+        ok &= savePicture(artwork::themeWallpaper(backdrop), program + "/files/" + file);
     ok &= savePicture(artwork::noCover(), program + "/files/case.jpg");
     ok &= savePicture(artwork::idle(), program + "/files/brisela2.jpg");
     for (const auto& set : artwork::shippedButtonSets())

@@ -17,6 +17,9 @@ QImage noCover(int size = 600);
 QImage idle(int size = 600);
 // The default wallpaper behind the cover grid and under the button bar.
 QImage wallpaper(int width = 1600, int height = 1200);
+// The wallpapers of the colour themes, each in its theme's colours.
+enum class ThemeBackdrop { Metal, Gradient, Drape, Vista, Inferno, Aqua };
+QImage themeWallpaper(ThemeBackdrop backdrop, int width = 1280, int height = 960);
 // The background of the skinned player panel.
 QImage playerPanel(int width = 274, int height = 62);
 // The background of the collections panel.

@@ -1,10 +1,10 @@
 #include "jukebox/lists/reports.h"
 
 #include "platform/jet/database.h"
+#include "platform/textfile/text_writer.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace reports {
 namespace {
@@ -105,8 +105,7 @@ QByteArray albumList(const Page& page, const QStringList& albums)
 bool write(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return textfile::replace(path, bytes);
 }
 
 } // namespace reports

@@ -5,6 +5,7 @@
 // and the display layout settings. One class over several files by concern: design,
 // opening, "Okay" and "Cancel", the items that act at once, button sets, genre editor.
 
+#include "platform/dialogs/common_dialog.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms.h"
 
@@ -41,7 +42,7 @@ public:
     forms::Label* Label1;       // "Click here to change back image"
     forms::Label* Label4;       // "[Set No image]"
     QLineEdit* Text4;           // wallpaper path, or "No Picture"
-    QFrame* Picture4;           // panel colour sample
+    forms::Label* Picture4;     // panel colour sample
     forms::Label* Label2;       // "Click here to change colour"
     forms::Label* Label10;      // "[Reset to Defaults]"
     forms::Label* Label3;       // text sample: the text colour and the caption font
@@ -62,7 +63,10 @@ public:
     QAction *mnuwinmed, *mnutextsize, *mnubounce, *mnuframe;
     QMenu* mnugenres;           // "Display" > "Genres"
     QAction *mnusg, *mnglc, *mnugfc, *mnuwgl;
+    QAction *mnuwallpaper, *mnunowall, *mnubackcol, *mnufc, *mnufs; // "Display": appearance items
     QMenu* mnutheme;            // "Theme"
+    std::vector<QAction*> themeItems; // in the order of themes::all
+    QAction* mnurm;             // "Read Me"
     QMenu* mnubuttons;          // "Theme" > "Buttons", in the order of buttonsets::menuSets
     std::vector<QAction*> buttonSetItems;
     QAction* mnubutuser;        // "User Installed"
@@ -93,6 +97,23 @@ public:
     // An item of "Buttons": its set goes into the main screen's Text4 and is loaded at once.
     void buttonSetItem_Click(size_t index);
 
+    // ---- appearance (wallpaper, colours, font, themes) ----
+    // Shows the pickers of this opening; a new opening starts afresh.
+    dialogs::CommonDialog cd1;
+    void backimage();
+    void Label4_Click();
+    void Label2_Click();
+    // false when the colour dialog was cancelled.
+    bool mnufc_Click();
+    void mnufs_Click();
+    void Label3_Click();
+    void mnglc_Click();
+    void mnugfc_Click();
+    void theme_Click(size_t index);
+    void mnurm_Click();
+    // "[Reset to Defaults]".
+    void defaults();
+
     // ---- genre editor ----
     void mnuedge_Click();
     void cmdCommand4_Click();
@@ -106,6 +127,8 @@ private:
     void createControls();
     void createMenus();
     void createGenreEditor();
+    void createAppearanceItems();
+    void wireAppearance();
     void wire();
     void disableItemsNotBuilt();
     void showSettings(const optionssettings::Shown& s);

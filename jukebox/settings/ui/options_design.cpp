@@ -108,7 +108,7 @@ void Options::createControls()
     Text2 = child<QLineEdit>(body, "Text2");
     setTwips(Text2, 8760, 720, 1800, 390);
 
-    Picture4 = child<QFrame>(body, "Picture4");
+    Picture4 = child<forms::Label>(body, "Picture4");
     setTwips(Picture4, 6600, 1440, 3960, 1500);
     Label2 = caption(Picture4, "Label2", QStringLiteral("Click here to change colour"));
     setTwips(Label2, 120, 240, 3720, 360);
@@ -183,6 +183,7 @@ void Options::createMenus()
     mnuhelp = menu(menuBar, "mnuhelp", QStringLiteral("Help"));
     mnuopenhelp = item(mnuhelp, "mnuopenhelp", QStringLiteral("Open Helpfiles"));
     mnuabout = item(mnuhelp, "mnuabout", QStringLiteral("About"));
+    createAppearanceItems();
 }
 
 void Options::wire()
@@ -200,6 +201,7 @@ void Options::wire()
     connect(Command4, &QPushButton::clicked, this, &Options::Command4_Click);
     for (size_t i = 0; i < buttonSetItems.size(); ++i)
         connect(buttonSetItems[i], &QAction::triggered, this, [this, i] { buttonSetItem_Click(i); });
+    wireAppearance();
     // Items that only reverse their own mark (bounce, autoplay, scroll, the two shuffles) need
     // no handler: a checkable item does that by itself.
 }
@@ -207,10 +209,10 @@ void Options::wire()
 void Options::disableItemsNotBuilt()
 {
     // An item or caption whose handler is not built yet is shown disabled rather than doing nothing.
-    const QList<QAction*> items = {mnuwinmed, mnuframe, mnusg, mnglc, mnugfc, mnuwgl};
+    const QList<QAction*> items = {mnuwinmed, mnuframe, mnusg, mnuwgl};
     for (QAction* action : items)
         action->setEnabled(false);
-    const QList<QWidget*> controls = {Command5, Label1, Label2, Label3, Label4, Label10};
+    const QList<QWidget*> controls = {Command5};
     for (QWidget* control : controls)
         control->setEnabled(false);
 }

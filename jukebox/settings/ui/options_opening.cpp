@@ -39,7 +39,7 @@ void Options::showSettings(const optionssettings::Shown& s)
     Text1->setText(s.thumbnailSize);
     Text2->setText(s.thumbnailGap);
     if (s.backgroundColour)
-        for (QWidget* w : {Picture4, Picture1})
+        for (QWidget* w : std::initializer_list<QWidget*>{Picture4, Picture1})
             forms::setBackColor(w, *s.backgroundColour);
     if (s.textColour)
         for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label1, Label10, Label2, Label4})

@@ -1,6 +1,7 @@
 // The two reports over a fixed catalogue, compared with golden files byte for byte.
 #include "jukebox/lists/reports.h"
 #include "tests/jukebox/core/catalogue_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QFile>
 
@@ -60,6 +61,18 @@ TEST_F(ReportsTest, WriteReplacesTheFileAndCreatesItsFolder)
     EXPECT_EQ(readFile(path), "second");
     writeFile(env.root() + "/blocked", "a file where the folder should be");
     EXPECT_FALSE(reports::write(env.root() + "/blocked/top.htm", "x"));
+}
+
+TEST_F(ReportsTest, AWriteThatFailsHalfWayIsReportedAndKeepsTheOldFile)
+{
+    // Smaller than the file's write buffer, so a buffered write would fail only when flushed.
+    const QString path = env.docs() + "/top.htm";
+    ASSERT_TRUE(reports::write(path, "old"));
+    {
+        FileSizeLimit full(1000);
+        EXPECT_FALSE(reports::write(path, QByteArray(8000, 'x')));
+    }
+    EXPECT_EQ(readFile(path), "old");
 }
 
 } // namespace
