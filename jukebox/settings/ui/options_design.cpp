@@ -77,6 +77,7 @@ void Options::createDesign()
     createControls();
     createGenreEditor();
     createMenus();
+    createLayoutItems();
 }
 
 void Options::createControls()
@@ -122,7 +123,7 @@ void Options::createControls()
     Command2 = button(body, "Command2", QStringLiteral("Cancel"));
     setTwips(Command2, 9300, 6000, 1260, 450);
 
-    // The scan panel holds the music folder box; the scan itself joins it there.
+    // The scan panel holds the music folder box.
     Picture2 = child<QFrame>(body, "Picture2");
     setTwips(Picture2, 120, 120, bodyWidth - 240, bodyHeight - 240);
     Picture2->setFrameShape(QFrame::StyledPanel);
@@ -131,6 +132,7 @@ void Options::createControls()
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert); // the list is the history, changed only by "Okay"
     setTwips(Combo1, 240, 480, 6000, 390);
+    createScanPanel();
     Picture2->hide();
 }
 
@@ -207,10 +209,10 @@ void Options::wire()
 void Options::disableItemsNotBuilt()
 {
     // An item or caption whose handler is not built yet is shown disabled rather than doing nothing.
-    const QList<QAction*> items = {mnuwinmed, mnuframe, mnusg, mnglc, mnugfc, mnuwgl};
+    const QList<QAction*> items = {mnglc, mnugfc};
     for (QAction* action : items)
         action->setEnabled(false);
-    const QList<QWidget*> controls = {Command5, Label1, Label2, Label3, Label4, Label10};
+    const QList<QWidget*> controls = {Label1, Label2, Label3, Label4, Label10};
     for (QWidget* control : controls)
         control->setEnabled(false);
 }
