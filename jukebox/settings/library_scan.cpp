@@ -4,6 +4,7 @@
 #include "jukebox/core/relative_path.h"
 #include "jukebox/core/safe_file_name.h"
 #include "platform/files/regular_file.h"
+#include "platform/jet/database.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,22 +31,11 @@ bool endsWithAny(const QString& name, std::initializer_list<QLatin1String> endin
     return false;
 }
 
-// The text of a name on disk, or nullopt when its bytes are not UTF-8 (such a name could not be
-// given back to the file system from the catalogue).
-std::optional<QString> readableName(const char* bytes)
-{
-    const QByteArray raw(bytes);
-    QString name = QString::fromUtf8(raw);
-    if (name.toUtf8() != raw)
-        return std::nullopt;
-    return name;
-}
-
 enum class Kind { Folder, File, Other };
 
 struct Entry {
     QString name;
-    QByteArray bytes;
+    QString sortKey; // the name without letter case
     unsigned char type; // d_type; DT_UNKNOWN and DT_LNK are asked of the file system when needed
 };
 
@@ -58,7 +48,8 @@ Kind kindOf(int folderFd, const Entry& entry)
     if (entry.type != DT_LNK && entry.type != DT_UNKNOWN)
         return Kind::Other;
     struct stat st {};
-    if (fstatat(folderFd, entry.bytes.constData(), &st, 0) != 0) // follows a link; a dangling one is nothing
+    // Follows a link; a dangling one is nothing.
+    if (fstatat(folderFd, QFile::encodeName(entry.name).constData(), &st, 0) != 0)
         return Kind::Other;
     return S_ISDIR(st.st_mode) ? Kind::Folder : S_ISREG(st.st_mode) ? Kind::File : Kind::Other;
 }
@@ -72,16 +63,18 @@ std::vector<Entry> sortedEntries(DIR* dir, const QString& folder, QStringList& u
     while (const dirent* d = readdir(dir)) {
         if (d->d_name[0] == '.')
             continue;
-        std::optional<QString> name = readableName(d->d_name);
-        if (!name) {
-            unreadable << folder + QString::fromUtf8(d->d_name);
+        const QByteArrayView bytes(d->d_name);
+        // A name that is not UTF-8 could not be given back to the file system from the catalogue.
+        if (!bytes.isValidUtf8()) {
+            unreadable << folder + QString::fromUtf8(bytes);
             continue;
         }
-        entries.push_back({std::move(*name), QByteArray(d->d_name), d->d_type});
+        QString name = QString::fromUtf8(bytes);
+        QString sortKey = name.toCaseFolded();
+        entries.push_back({std::move(name), std::move(sortKey), d->d_type});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const int folded = a.name.compare(b.name, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a.name < b.name;
+        return a.sortKey != b.sortKey ? a.sortKey < b.sortKey : a.name < b.name;
     });
     return entries;
 }
@@ -89,8 +82,7 @@ std::vector<Entry> sortedEntries(DIR* dir, const QString& folder, QStringList& u
 QString firstPicture(int folderFd, const std::vector<Entry>& entries)
 {
     for (const Entry& entry : entries)
-        if (isCoverPicture(entry.name) && kindOf(folderFd, entry) == Kind::File
-            && faccessat(folderFd, entry.bytes.constData(), R_OK, 0) == 0)
+        if (isCoverPicture(entry.name) && kindOf(folderFd, entry) == Kind::File)
             return entry.name;
     return {};
 }
@@ -169,17 +161,13 @@ std::optional<Walk> walk(const QString& root, const Yield& yield)
     while (!lstdirs.empty()) {
         const QueuedFolder dirpath = std::move(lstdirs.front());
         lstdirs.pop_front();
-        const int fd = open(dirpath.bytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
+        DIR* dir = opendir(dirpath.bytes.constData());
+        if (!dir)
             continue; // gone or not readable: it lists nothing
+        const int fd = dirfd(dir);
         struct stat st {};
         if (fstat(fd, &st) != 0 || !visited.insert({st.st_dev, st.st_ino}).second) {
-            close(fd);
-            continue;
-        }
-        DIR* dir = fdopendir(fd);
-        if (!dir) {
-            close(fd);
+            closedir(dir);
             continue;
         }
         const std::vector<Entry> entries = sortedEntries(dir, dirpath.path, result.unreadableNames);
@@ -191,7 +179,8 @@ std::optional<Walk> walk(const QString& root, const Yield& yield)
             }
             const Kind kind = kindOf(fd, entry);
             if (kind == Kind::Folder) {
-                lstdirs.push_back({dirpath.path + entry.name + QLatin1Char('/'), dirpath.bytes + entry.bytes + '/'});
+                lstdirs.push_back(
+                    {dirpath.path + entry.name + QLatin1Char('/'), dirpath.bytes + QFile::encodeName(entry.name) + '/'});
             } else if (kind == Kind::File && !folderDone && isAudioFile(entry.name)) {
                 folderDone = true;
                 result.albums.push_back({dirpath.path, dirpath.path + entry.name, firstPicture(fd, entries)});
@@ -226,8 +215,10 @@ Records::Written Records::write(MainRecords& records, const std::vector<FoundAlb
                 return false;
         return true;
     });
-    if (written)
+    if (written) {
+        data.Recordset().MoveLast(); // the album added last, or no record after a rebuild that found none
         return {true, {}};
+    }
     const jet::Error error = data.error().isSet() ? data.error() : data.database().error();
     found = foundBefore;
     remembered = rememberedBefore;
@@ -238,18 +229,22 @@ Records::Written Records::write(MainRecords& records, const std::vector<FoundAlb
 bool Records::rememberAndDelete(MainRecords& records)
 {
     remembered.clear();
-    jet::BoundRecordset& rs = records.Data1.Recordset();
-    if (!rs.MoveLast())
-        return records.Data1.error().number == jet::NoCurrentRecord; // an empty catalogue
-    while (!rs.IsBOF()) {
-        const QString count = records.Text6.Text().isEmpty() ? QStringLiteral("0") : records.Text6.Text();
-        // BText1 shows a relative folder expanded, as the scan stores folders.
-        if (!remembered.contains(records.BText1.Text()))
-            remembered.insert(records.BText1.Text(), {count, records.genretext.Text()});
-        if (!rs.Delete() || !rs.MovePrevious())
-            return false;
+    jet::Database& db = records.Data1.database();
+    // From the last record to the first, as the records are deleted; the first remembered for a
+    // folder is the one restored.
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Path, TrackNo, Track FROM songs ORDER BY rowid DESC"));
+    if (!rs.isOpen())
+        return false;
+    const QString musicFolder = Module1::readsetting(settingkeys::PathToMusic);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        // Expanded as the main screen's folder box shows a relative folder, as the scan stores folders.
+        const QString folder = paths::expandRelative(musicFolder, rs.Fields(QStringLiteral("Path")).toString());
+        const QString count = rs.Fields(QStringLiteral("TrackNo")).toString();
+        if (!remembered.contains(folder))
+            remembered.insert(folder, {count.isEmpty() ? QStringLiteral("0") : count,
+                                       rs.Fields(QStringLiteral("Track")).toString()});
     }
-    return true;
+    return db.Execute(QStringLiteral("DELETE FROM songs"));
 }
 
 bool Records::readFolders(MainRecords& records, QSet<QString>& folders)
@@ -282,7 +277,6 @@ bool Records::add(MainRecords& records, const FoundAlbum& album, Layout layout, 
     records.bText11.setText(parentName(album.folder));
     if (!records.Data1.Recordset().Update())
         return false;
-    // The new record is the last one already: SQLite gives it the highest rowid.
     found << album.firstAudio;
     if (centralCovers && !album.firstPicture.isEmpty() && paths::isSafeFileName(picture)) {
         // A picture that cannot be copied is passed over; the record still names the copy.

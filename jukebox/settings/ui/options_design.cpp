@@ -123,9 +123,9 @@ void Options::createControls()
     Command2 = button(body, "Command2", QStringLiteral("Cancel"));
     setTwips(Command2, 9300, 6000, 1260, 450);
 
-    // The scan panel holds the music folder box.
+    // The scan panel holds the music folder box; it leaves "Okay" and "Cancel" in sight.
     Picture2 = child<QFrame>(body, "Picture2");
-    setTwips(Picture2, 120, 120, bodyWidth - 240, bodyHeight - 240);
+    setTwips(Picture2, 120, 120, bodyWidth - 240, 5760);
     Picture2->setFrameShape(QFrame::StyledPanel);
     Picture2->setAutoFillBackground(true);
     Combo1 = child<QComboBox>(Picture2, "Combo1");

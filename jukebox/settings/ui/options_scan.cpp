@@ -94,10 +94,10 @@ void Options::createScanPanel()
     lbltime = text(Picture2, "lbltime", QStringLiteral("Time taken: 0 second(s)"), 240, 3600, 10080, 700);
     text(Picture2, "lbldefault",
          QStringLiteral("With the default settings there is no need to scan: \"Close\" goes back to the settings."),
-         240, 4560, 8400, 600);
+         240, 4440, 8400, 600);
     Command10 = child<QPushButton>(Picture2, "Command10");
     Command10->setText(QStringLiteral("Close"));
-    setTwips(Command10, 9060, 5760, 1260, 450);
+    setTwips(Command10, 9060, 5160, 1260, 450);
 
     connect(Command5, &QPushButton::clicked, this, &Options::Command5_Click);
     connect(Command10, &QPushButton::clicked, this, &Options::Command10_Click);

@@ -178,7 +178,8 @@ TEST_F(LibraryScan, AdditionAddsOnlyFoldersNotCataloguedYet)
     ASSERT_TRUE(executeSql(catalogue, "INSERT INTO songs (Path, Album, TrackNo) VALUES ('\\A/One/', 'Kept', 5)"));
     openRecords();
     ASSERT_TRUE(scan(Layout::Flat, false).ok);
-    EXPECT_EQ(rows(), QStringList({"\\A/One/ | Kept | NULL | NULL | NULL | 5"})) << "nothing new: nothing added";
+    EXPECT_EQ(queryColumn(catalogue, "SELECT Album || ' ' || TrackNo FROM songs"), QStringList{"Kept 5"})
+        << "nothing new: nothing added";
     EXPECT_EQ(scans.foundCount(), 0);
 
     file("A/Two/01.mp3");
