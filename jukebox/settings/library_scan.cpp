@@ -14,10 +14,8 @@
 #include <algorithm>
 #include <deque>
 #include <dirent.h>
-#include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace libraryscan {
 
