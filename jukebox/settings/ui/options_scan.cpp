@@ -25,6 +25,7 @@ const QColor hoverColour(255, 255, 255);
 forms::Label* text(QWidget* panel, const char* name, const QString& caption, int left, int top, int width, int height)
 {
     auto* label = child<forms::Label>(panel, name);
+    forms::setForeColor(label, Qt::white);
     label->setText(caption);
     label->setWordWrap(true);
     setTwips(label, left, top, width, height);
@@ -58,8 +59,7 @@ private:
 
 void Options::createScanPanel()
 {
-    forms::setBackColor(Picture2, QColor(24, 32, 48));
-    forms::setForeColor(Picture2, Qt::white);
+    forms::setBackColor(Picture2, QColor(24, 32, 48)); // its captions are white; its buttons keep their look
     text(Picture2, "lblbrowse",
          QStringLiteral("Use \"Browse to Songs\" to find the folder that holds your music, then press the \"Scan\" "
                         "button that matches how its folders are laid out."),
