@@ -5,6 +5,7 @@
 #include "jukebox/core/settings_keys.h"
 
 #include <QColor>
+#include <array>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -59,6 +60,22 @@ std::optional<Write> writeInOrder(const std::vector<Write>& writes);
 
 // The cover size "Okay" stores: a number below 800 becomes "800"; anything else stays as typed.
 QString withMinimumCoverSize(const QString& typed);
+
+// The cover size presets of the menu "Resolution", in menu order: item name, caption, cover
+// size and gap in twips.
+struct CoverPreset {
+    const char* item;
+    const char* caption;
+    int size;
+    int gap;
+};
+inline constexpr std::array<CoverPreset, 5> coverPresets{{
+    {"mnu1024", "1024x768", 2350, 140},
+    {"mnu1200", "1280x1024", 2500, 180},
+    {"mnu1400", "1440x900", 3000, 140},
+    {"mnu1680", "1680x1050", 2600, 150},
+    {"mnu1920", "1920x1200", 3055, 175},
+}};
 
 // An answer compared as a number: above `high` it becomes `high`, below `low` it becomes `low`,
 // otherwise it stays as typed. nullopt for an empty (cancelled) answer or one that is no number.

@@ -45,6 +45,20 @@ void Label::mouseMoveEvent(QMouseEvent* event)
     emit mouseMoved();
 }
 
+CommandButton::CommandButton(QWidget* parent)
+    : QPushButton(parent)
+{
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* event)
+{
+    QPushButton::mousePressEvent(event);
+    event->accept(); // a press of another button is this button's too, not its panel's
+    const QPoint p = event->position().toPoint();
+    // Last: the handler may run a long while, and the button has shown its press by then.
+    emit mouseDown(convert::buttonCode(event->button()), convert::shiftCode(event->modifiers()), p.x(), p.y());
+}
+
 Image::Image(QWidget* parent)
     : Label(parent)
 {

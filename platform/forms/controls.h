@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace forms {
 
@@ -51,6 +52,20 @@ protected:
 
 private:
     QPixmap current;
+};
+
+// A push button that also reports each press of any mouse button, for handlers that tell the
+// left button from the right one (a click still comes from the left button only).
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+
+signals:
+    void mouseDown(int button, int shift, int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // A filled rectangle without border.

@@ -1,6 +1,7 @@
 #include "platform/forms/forms.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <algorithm>
 #include <exception>
 
@@ -45,6 +46,27 @@ void Form::unload()
     }
     hide();
     deleteLater();
+}
+
+Form::Hold::Hold(Form& form)
+    : form(form)
+{
+    ++form.holds;
+}
+
+Form::Hold::~Hold()
+{
+    if (--form.holds == 0 && form.deleteWhenReleased)
+        form.deleteLater();
+}
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::DeferredDelete && holds > 0) {
+        deleteWhenReleased = true;
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 std::vector<Form*> loadedForms()

@@ -19,12 +19,29 @@ public:
     void unload();
     bool isUnloaded() const { return unloaded; }
 
+    // Held by a handler of the screen that yields to the event loop: an unload during the yield
+    // deletes the screen only once the last hold has ended, never under the running handler
+    // (a deferred deletion posted inside a yield is otherwise delivered at the handler's next yield).
+    class Hold {
+    public:
+        explicit Hold(Form& form);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Form& form;
+    };
+
 protected:
     // The screen's clean-up: saved state, hosted controls. Failures stay inside.
     virtual void Form_Unload() {}
+    bool event(QEvent* event) override;
 
 private:
     bool unloaded = false;
+    int holds = 0;
+    bool deleteWhenReleased = false;
 };
 
 // Screens loaded now, in the order they were created.

@@ -256,6 +256,8 @@ public:
     void Image14_Click();
     // The player panel takes the theme's colours and the fader the player's volume.
     void applycolours();
+    // The media player's own interface (true) or the skinned player panel in the player area.
+    void showPlayerInterface(bool own);
 
     // ---- jukebox queue, random pickers and mode switches (jukebox/playback/ui) ----
     void List1_MouseDown(int Button, int Shift, int X, int Y); // X, Y in pixels of the list

@@ -197,7 +197,12 @@ void Form1::loadButtonSet()
 
 void Form1::choosePlayerInterface()
 {
-    if (truth(keys::UseWMPlayer, false)) {
+    showPlayerInterface(truth(keys::UseWMPlayer, false));
+}
+
+void Form1::showPlayerInterface(bool own)
+{
+    if (own) {
         Image16->setPicture(Imagebank1);
         media1.setVisible(true);
         media1Interface->show();

@@ -1,10 +1,11 @@
 #pragma once
 // The settings screen: the stored display, playback and program settings shown for change,
 // stored by "Okay" and dropped by "Cancel". It also hosts the genre list editor, the button
-// sets and, as their panels and items are added, the library scan, the appearance choices
-// and the display layout settings. One class over several files by concern: design,
-// opening, "Okay" and "Cancel", the items that act at once, button sets, genre editor.
+// sets, the library scan, the display layout settings and the appearance choices. One class
+// over several files by concern: design, opening, "Okay" and "Cancel", the items that act at
+// once, button sets, genre editor, appearance, layout, scan.
 
+#include "jukebox/settings/library_scan.h"
 #include "platform/dialogs/common_dialog.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms.h"
@@ -119,10 +120,44 @@ public:
     void cmdCommand4_Click();
     void Command4_Click();
 
+    // ---- display layout (options_layout.cpp) ----
+    QMenu* mnuresolution;             // "Resolution"
+    QAction* mnurdme;                 // "Read Me"
+    std::vector<QAction*> presetItems; // in the order of optionssettings::coverPresets
+    void Text1_Change();
+    void coverPreset_Click(size_t index);
+    void mnurdme_Click();
+    void mnuframe_Click();
+    void mnusg_Click();
+    void mnuwgl_Click();
+    void mnutextsize_Click();
+    void mnuwinmed_Click();
+
+    // ---- library scan (options_scan.cpp): the panel Picture2 ----
+    QPushButton* Command9;          // "Browse to Songs"
+    forms::CommandButton* Command3; // "Scan", nested layout; left button rebuilds, right adds
+    forms::CommandButton* Command8; // "Scan", flat layout
+    QPushButton* Command10;         // "Close"
+    forms::Label* lbltime;          // status line
+    forms::Label* Label13;          // help link
+    bool scanrebuild = false;
+    void Command5_Click();
+    void Command10_Click();
+    void Command9_Click();
+    void Command3_MouseDown(int Button);
+    void Command8_MouseDown(int Button);
+    void Label13_Click();
+    void scanner(libraryscan::Layout layout);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createLayoutItems();
+    void createScanPanel();
+    libraryscan::Records scanRecords; // lstfiles and the remembered counts and genres of this opening
+    bool scanning = false;
+
     void createDesign();
     void createControls();
     void createMenus();
@@ -130,7 +165,6 @@ private:
     void createAppearanceItems();
     void wireAppearance();
     void wire();
-    void disableItemsNotBuilt();
     void showSettings(const optionssettings::Shown& s);
     void fillRecentFolders(const QString& musicFolder);
     void applyToMainScreen(Form1& main);

@@ -60,7 +60,6 @@ Options::Options()
     wire();
     Form_Load();
     // After the opening, which enables the genre items by the stored "Show Genres".
-    disableItemsNotBuilt();
 }
 
 void Options::createDesign()
@@ -77,6 +76,7 @@ void Options::createDesign()
     createControls();
     createGenreEditor();
     createMenus();
+    createLayoutItems();
 }
 
 void Options::createControls()
@@ -122,15 +122,16 @@ void Options::createControls()
     Command2 = button(body, "Command2", QStringLiteral("Cancel"));
     setTwips(Command2, 9300, 6000, 1260, 450);
 
-    // The scan panel holds the music folder box; the scan itself joins it there.
+    // The scan panel holds the music folder box; it leaves "Okay" and "Cancel" in sight.
     Picture2 = child<QFrame>(body, "Picture2");
-    setTwips(Picture2, 120, 120, bodyWidth - 240, bodyHeight - 240);
+    setTwips(Picture2, 120, 120, bodyWidth - 240, 5760);
     Picture2->setFrameShape(QFrame::StyledPanel);
     Picture2->setAutoFillBackground(true);
     Combo1 = child<QComboBox>(Picture2, "Combo1");
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert); // the list is the history, changed only by "Okay"
     setTwips(Combo1, 240, 480, 6000, 390);
+    createScanPanel();
     Picture2->hide();
 }
 
@@ -204,17 +205,6 @@ void Options::wire()
     wireAppearance();
     // Items that only reverse their own mark (bounce, autoplay, scroll, the two shuffles) need
     // no handler: a checkable item does that by itself.
-}
-
-void Options::disableItemsNotBuilt()
-{
-    // An item or caption whose handler is not built yet is shown disabled rather than doing nothing.
-    const QList<QAction*> items = {mnuwinmed, mnuframe, mnusg, mnuwgl};
-    for (QAction* action : items)
-        action->setEnabled(false);
-    const QList<QWidget*> controls = {Command5};
-    for (QWidget* control : controls)
-        control->setEnabled(false);
 }
 
 void Options::closeEvent(QCloseEvent* event)

@@ -1,0 +1,218 @@
+// The settings screen's scan panel: the music folder, the two "Scan" buttons and the scan that
+// fills the catalogue from a folder tree, rebuilding it or adding to it.
+#include "jukebox/settings/ui/options.h"
+
+#include "jukebox/albums/ui/form6.h"
+#include "jukebox/core/autothumbsize.h"
+#include "jukebox/core/module1.h"
+#include "jukebox/core/ui/form1.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/forms/design.h"
+#include "platform/forms/twips.h"
+#include "platform/shell/shell.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+
+using forms::child;
+using forms::setTwips;
+
+namespace {
+
+const QColor linkColour(0, 255, 255); // colour number 16776960
+const QColor hoverColour(255, 255, 255);
+
+forms::Label* text(QWidget* panel, const char* name, const QString& caption, int left, int top, int width, int height)
+{
+    auto* label = child<forms::Label>(panel, name);
+    forms::setForeColor(label, Qt::white);
+    label->setText(caption);
+    label->setWordWrap(true);
+    setTwips(label, left, top, width, height);
+    return label;
+}
+
+// The pointer over the panel itself (not over the link) turns the link back to its colour.
+class LinkHover : public QObject {
+public:
+    LinkHover(QWidget* panel, forms::Label* link)
+        : QObject(panel)
+        , link(link)
+    {
+        panel->setMouseTracking(true);
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            forms::setForeColor(link, linkColour);
+        return false;
+    }
+
+private:
+    forms::Label* link;
+};
+
+} // namespace
+
+void Options::createScanPanel()
+{
+    forms::setBackColor(Picture2, QColor(24, 32, 48)); // its captions are white; its buttons keep their look
+    text(Picture2, "lblbrowse",
+         QStringLiteral("Use \"Browse to Songs\" to find the folder that holds your music, then press the \"Scan\" "
+                        "button that matches how its folders are laid out."),
+         240, 60, 10080, 400);
+    Command9 = child<QPushButton>(Picture2, "Command9");
+    Command9->setText(QStringLiteral("Browse to Songs"));
+    setTwips(Command9, 6480, 450, 2100, 450);
+    auto* warning = text(Picture2, "lblwarning",
+                         QStringLiteral("Warning!  This will overwrite your existing Brisela database."), 240, 1020,
+                         10080, 330);
+    forms::setForeColor(warning, QColor(255, 96, 96));
+
+    Command3 = child<forms::CommandButton>(Picture2, "Command3");
+    Command3->setText(QStringLiteral("Scan"));
+    setTwips(Command3, 240, 1500, 1500, 450);
+    text(Picture2, "lblnested",
+         QStringLiteral("For albums that are sub-folders of their artist's folder, for example "
+                        "Music/Artist/Album."),
+         1900, 1500, 8400, 600);
+    Command8 = child<forms::CommandButton>(Picture2, "Command8");
+    Command8->setText(QStringLiteral("Scan"));
+    setTwips(Command8, 240, 2280, 1500, 450);
+    text(Picture2, "lblflat",
+         QStringLiteral("For a flat folder structure, for example Music/Artist - Album."), 1900, 2280, 8400, 600);
+
+    Label13 = text(Picture2, "Label13", QStringLiteral("Which button do I press? Click me for help!"), 240, 3060, 6000,
+                   330);
+    forms::setForeColor(Label13, linkColour);
+    Label13->setCursor(Qt::PointingHandCursor);
+    new LinkHover(Picture2, Label13);
+
+    lbltime = text(Picture2, "lbltime", QStringLiteral("Time taken: 0 second(s)"), 240, 3600, 10080, 700);
+    text(Picture2, "lbldefault",
+         QStringLiteral("With the default settings there is no need to scan: \"Close\" goes back to the settings."),
+         240, 4440, 8400, 600);
+    Command10 = child<QPushButton>(Picture2, "Command10");
+    Command10->setText(QStringLiteral("Close"));
+    setTwips(Command10, 9060, 5160, 1260, 450);
+
+    connect(Command5, &QPushButton::clicked, this, &Options::Command5_Click);
+    connect(Command10, &QPushButton::clicked, this, &Options::Command10_Click);
+    connect(Command9, &QPushButton::clicked, this, &Options::Command9_Click);
+    connect(Command3, &forms::CommandButton::mouseDown, this, [this](int button) { Command3_MouseDown(button); });
+    connect(Command8, &forms::CommandButton::mouseDown, this, [this](int button) { Command8_MouseDown(button); });
+    connect(Label13, &forms::Label::clicked, this, &Options::Label13_Click);
+    connect(Label13, &forms::Label::mouseMoved, this, [this] { forms::setForeColor(Label13, hoverColour); });
+}
+
+void Options::Command5_Click()
+{
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+    Picture2->show();
+    Picture2->raise();
+}
+
+void Options::Command10_Click()
+{
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
+    Picture2->hide();
+}
+
+void Options::Command9_Click()
+{
+    const QString chosen = dialogs::folder(QStringLiteral("Locate the area that contains your music files"),
+                                           Combo1->currentText());
+    if (!chosen.isEmpty())
+        Combo1->setEditText(chosen);
+}
+
+void Options::Command3_MouseDown(int Button)
+{
+    scanrebuild = Button == forms::LeftButton;
+    scanner(libraryscan::Layout::Nested);
+}
+
+void Options::Command8_MouseDown(int Button)
+{
+    scanrebuild = Button == forms::LeftButton;
+    scanner(libraryscan::Layout::Flat);
+}
+
+void Options::Label13_Click()
+{
+    forms::showModeless<Form6>();
+}
+
+void Options::scanner(libraryscan::Layout layout)
+{
+    // The buttons are disabled while a scan runs; this also refuses a press already on its way.
+    if (scanning)
+        return;
+    if (Combo1->currentText() == QLatin1String("(Brisela default)"))
+        Combo1->setEditText(Module1::readsetting(settingkeys::PathToMusic));
+    const QString root = Combo1->currentText();
+    // Checked before anything changes: a folder that is not there must not empty the catalogue.
+    if (const auto problem = libraryscan::rootProblem(root)) {
+        dialogs::msgbox(QStringLiteral("Nothing was scanned and the catalogue is unchanged: %1.").arg(*problem));
+        return;
+    }
+
+    // An unload during the walk (the window closed, the program ending) cancels the scan; the
+    // screen is deleted only once this handler has returned.
+    forms::Form::Hold hold(*this);
+    scanning = true;
+    const bool okayWasEnabled = Command1->isEnabled();
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command10, Command3, Command8, Command9})
+        w->setEnabled(false);
+    QElapsedTimer clock;
+    clock.start();
+    libraryscan::EventLoopYield events([this](const QString& folder) {
+        lbltime->setText(QStringLiteral("Searching for music files . . . ") + folder);
+    });
+    const std::optional<libraryscan::Walk> walked = libraryscan::walk(root, [&](const QString& folder) {
+        events(folder);
+        return !isUnloaded();
+    });
+    if (!walked)
+        return; // nothing was written
+
+    Form1& screen = mainScreen();
+    const libraryscan::Records::Written written =
+        scanRecords.write(screen, walked->albums, layout, scanrebuild, Module1::centralcovers,
+                          shell::programFolder() + QStringLiteral("/files/covers"));
+    scanning = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{Command3, Command8, Command9})
+        w->setEnabled(true);
+    if (!written.ok) {
+        lbltime->setText(QStringLiteral("The scan could not be stored."));
+        Command1->setEnabled(okayWasEnabled);
+        Command10->setEnabled(true);
+        dialogs::msgbox(QStringLiteral("The albums found could not be stored in the catalogue (%1). The catalogue "
+                                       "keeps the albums it held before.")
+                            .arg(written.problem));
+        return;
+    }
+    scannested = layout == libraryscan::Layout::Nested ? QStringLiteral("True") : QStringLiteral("False");
+    lbltime->setText(libraryscan::doneText(clock.elapsed(), scanRecords.foundCount()));
+    // "Close" and "Cancel" stay disabled: the user leaves through "Okay", which stores the layout.
+    Command1->setEnabled(true);
+    if (!walked->unreadableNames.isEmpty())
+        dialogs::msgbox(QStringLiteral("%1 file or folder names are not readable text and were passed over, the "
+                                       "first of them: %2")
+                            .arg(walked->unreadableNames.size())
+                            .arg(walked->unreadableNames.first()));
+    Module1::autothumbsize();
+    // The boxes above can outlast the screens (the program closing meanwhile): the main screen is
+    // refreshed only while it is there.
+    if (forms::isLoaded<Form1>()) {
+        screen.populate();
+        screen.unloader();
+    }
+    if (!Module1::writesetting(settingkeys::PathToMusic, root))
+        tellNotSaved(QStringLiteral("The music folder"), Module1::settingsPath());
+}

@@ -1,0 +1,179 @@
+// The scan panel of the settings screen on a shown main screen, driven by the pointer: folder
+// trees scanned into the catalogue and shown in the grid, and the scans that must change nothing.
+#include "tests/jukebox/settings/ui/options_fixture.h"
+
+#include "jukebox/albums/ui/form6.h"
+#include "platform/forms/controls.h"
+#include "tests/support/pointer_input.h"
+#include "tests/support/sqlite_files.h"
+
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+struct ScanPanel : OptionsFixture {
+    QString tree() const { return shelf.env.music() + "/New"; }
+    void track(const QString& relative) const { writeFile(tree() + "/" + relative, "not really music"); }
+    QStringList catalogued() const { return queryColumn(shelf.catalogue(), "SELECT Path || Album FROM songs ORDER BY ID"); }
+
+    // The settings screen with its scan panel open, the music folder chosen through the picker.
+    Options& openPanel(const QString& folder)
+    {
+        Options& options = openSettings();
+        clickWidget(options.Command5);
+        EXPECT_TRUE(options.Picture2->isVisible());
+        EXPECT_FALSE(options.Command1->isEnabled());
+        EXPECT_FALSE(options.Command2->isEnabled());
+        shelf.env.dialogs.folders = {folder};
+        clickWidget(options.Command9);
+        EXPECT_EQ(shelf.env.dialogs.shown.back().kind, "folder");
+        EXPECT_EQ(shelf.env.dialogs.shown.back().title, "Locate the area that contains your music files");
+        EXPECT_EQ(options.Combo1->currentText(), folder);
+        shelf.env.dialogs.shown.clear();
+        return options;
+    }
+
+    // A click on the button with `during` queued so that it runs at the scan's first yield to
+    // the event loop (the pointer's move runs the events queued before).
+    void clickWithDuringScan(QWidget* button, const std::function<void()>& during)
+    {
+        const QPoint at = button->rect().center();
+        QTest::mouseMove(button, at);
+        QTimer::singleShot(0, button, during);
+        QTest::mouseClick(button, Qt::LeftButton, {}, at);
+        drainPostedEvents();
+    }
+};
+
+TEST_F(ScanPanel, RebuildFillsTheCatalogueAndTheGridShowsTheNewAlbums)
+{
+    track("Artist B/Third/01.mp3");
+    track("Artist A/Second/01.mp3");
+    track("Artist A/First/01 Song.flac");
+    writeCover(tree() + "/Artist A/First/cover.jpg", QColor(0, 200, 0));
+    start();
+    ASSERT_EQ(shelf.names(), QStringList({"Album 0", "Album 1", "Album 2"}));
+    Options& options = openPanel(tree());
+    EXPECT_EQ(options.lbltime->text(), "Time taken: 0 second(s)");
+
+    clickWidget(options.Command3); // left button: rebuild, nested layout
+
+    EXPECT_EQ(options.lbltime->text(), "Done! Time taken: 0 seconds.    Music folders found: 3");
+    EXPECT_TRUE(options.Command1->isEnabled()) << "the user leaves through Okay";
+    EXPECT_FALSE(options.Command2->isEnabled());
+    EXPECT_FALSE(options.Command10->isEnabled());
+    EXPECT_EQ(catalogued(), QStringList({tree() + "/Artist A/First/Artist A, First", tree() + "/Artist A/Second/Artist A, Second",
+                                         tree() + "/Artist B/Third/Artist B, Third"}));
+    EXPECT_EQ(shelf.names(), QStringList({"Artist A, First", "Artist A, Second", "Artist B, Third"}));
+    EXPECT_TRUE(sameColour(centreColour(form->Image1[0]->picture()), QColor(0, 200, 0)));
+    EXPECT_EQ(stored("Program", "Path to Music"), tree());
+    ASSERT_EQ(shelf.env.dialogs.texts().size(), 1) << "the cover size fitted to the screen is told";
+
+    clickWidget(options.Command1);
+    EXPECT_EQ(stored("Program", "Nested"), "True");
+}
+
+TEST_F(ScanPanel, RightPressAddsTheFoldersNotCataloguedYet)
+{
+    shelf.setting("Program", "Nested", "True");
+    start();
+    writeFile(shelf.library() + "/Extra - One/01.mp3", "x");
+    const QStringList before = catalogued();
+    Options& options = openPanel(shelf.library());
+
+    clickWidget(options.Command8, Qt::RightButton); // right button: addition, flat layout
+
+    EXPECT_EQ(catalogued(), QStringList(before) << shelf.library() + "/Extra - One/Extra - One");
+    EXPECT_EQ(shelf.names(), QStringList({"Album 0", "Album 1", "Album 2", "Extra - One"}));
+    EXPECT_EQ(options.lbltime->text(), "Done! Time taken: 0 seconds.    Music folders found: 1");
+    clickWidget(options.Command1);
+    EXPECT_EQ(stored("Program", "Nested"), "False");
+}
+
+TEST_F(ScanPanel, AMissingFolderChangesNothingAndSaysSo)
+{
+    start();
+    const QStringList before = catalogued();
+    Options& options = openPanel(shelf.env.music() + "/Gone");
+
+    clickWidget(options.Command3);
+
+    EXPECT_EQ(shelf.env.dialogs.texts(),
+              QStringList{"Nothing was scanned and the catalogue is unchanged: the folder " + shelf.env.music()
+                          + "/Gone does not exist."});
+    EXPECT_EQ(catalogued(), before);
+    EXPECT_EQ(shelf.names(), QStringList({"Album 0", "Album 1", "Album 2"}));
+    EXPECT_EQ(stored("Program", "Path to Music"), shelf.library());
+    EXPECT_FALSE(options.Command1->isEnabled());
+    EXPECT_TRUE(options.Command10->isEnabled());
+    clickWidget(options.Command10);
+    EXPECT_TRUE(options.Command1->isEnabled());
+    EXPECT_TRUE(options.Command2->isEnabled());
+    EXPECT_FALSE(options.Picture2->isVisible());
+}
+
+TEST_F(ScanPanel, ASecondScanDuringAScanIsRefused)
+{
+    for (int i = 0; i < 20; ++i)
+        track(QString("Artist/Album %1/01.mp3").arg(i));
+    start();
+    Options& options = openPanel(tree());
+    QStringList seen;
+    clickWithDuringScan(options.Command3, [&] {
+        seen << options.lbltime->text();
+        EXPECT_FALSE(options.Command8->isEnabled());
+        EXPECT_FALSE(options.Command3->isEnabled());
+        EXPECT_FALSE(options.Command9->isEnabled());
+        clickWidget(options.Command8, Qt::RightButton);
+        clickWidget(options.Command3);
+    });
+
+    ASSERT_EQ(seen.size(), 1) << "the screen answered during the scan";
+    EXPECT_TRUE(seen[0].startsWith("Searching for music files . . . " + tree())) << seen[0].toStdString();
+    EXPECT_EQ(queryValue(shelf.catalogue(), "SELECT count(*) FROM songs").toInt(), 20);
+    EXPECT_EQ(queryValue(shelf.catalogue(), "SELECT count(*) FROM songs WHERE Album LIKE 'Artist, %'").toInt(), 20);
+    EXPECT_EQ(options.lbltime->text(), "Done! Time taken: 0 seconds.    Music folders found: 20");
+    EXPECT_TRUE(options.Command3->isEnabled());
+}
+
+TEST_F(ScanPanel, ClosingTheScreenDuringAScanCancelsItAndKeepsTheCatalogue)
+{
+    for (int i = 0; i < 20; ++i)
+        track(QString("Artist/Album %1/01.mp3").arg(i));
+    start();
+    const QStringList before = catalogued();
+    Options& options = openPanel(tree());
+    bool closed = false;
+    clickWithDuringScan(options.Command3, [&] {
+        options.close();
+        closed = true;
+    });
+    ASSERT_TRUE(closed);
+
+    EXPECT_FALSE(forms::isLoaded<Options>());
+    EXPECT_EQ(catalogued(), before);
+    EXPECT_EQ(shelf.names(), QStringList({"Album 0", "Album 1", "Album 2"}));
+    EXPECT_EQ(stored("Program", "Path to Music"), shelf.library());
+    EXPECT_TRUE(shelf.env.dialogs.shown.empty());
+    // The screen opens again afresh.
+    Options& again = openSettings();
+    EXPECT_FALSE(again.Picture2->isVisible());
+}
+
+TEST_F(ScanPanel, TheHelpLinkOpensTheScanHelp)
+{
+    start();
+    Options& options = openPanel(shelf.library());
+    EXPECT_EQ(options.Label13->text(), "Which button do I press? Click me for help!");
+    EXPECT_EQ(forms::foreColor(options.Label13), QColor(0, 255, 255));
+
+    clickWidget(options.Label13);
+    ASSERT_TRUE(forms::isLoaded<Form6>());
+    Form6& help = forms::instance<Form6>();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.windowTitle(), "Scanning for Songs");
+    EXPECT_EQ(help.parentWidget(), nullptr);
+}
+
+} // namespace
