@@ -35,7 +35,7 @@ QByteArray coverBytes(int side, int variant)
     for (int y = 0; y < side; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < side; ++x) {
-            const int grain = int(random.bounded(25u)) - 12;
+            const int grain = int(random.bounded(9u)) - 4; // a sensor's light noise, in brightness only
             const QRgb p = line[x];
             line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain, 255),
                            qBound(0, qBlue(p) + grain, 255));

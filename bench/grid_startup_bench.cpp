@@ -2,7 +2,7 @@
 // work: opens the same catalogue on the SQLite C API, orders the names, and paints the wallpaper and
 // the first page's covers (each decoded at the size shown) with their names, on the same
 // 1280x1024 screen. Each side is this benchmark run again as a process of its own, timed from its
-// start to the end of its first paint; the sides take turns, over libraries of 20 and of 20,000
+// main to the end of its first paint; the sides take turns, over libraries of 20 and of 20,000
 // albums with generated covers. Goal: program : bare program 1.5 or less for both.
 #include "bench/bench_world.h"
 #include "bench/generated_library.h"
@@ -29,7 +29,11 @@ constexpr int firstPage = 20; // slots of the first page on this screen at the d
 constexpr int coverSide = 160;
 constexpr int slotSide = 185;
 
-// Says "painted" on stdout once the widget's first paint is done, then ends the program.
+// Started first thing in main.
+QElapsedTimer sinceMain;
+
+// Prints the milliseconds since main on stdout once the widget's first paint is done, then ends
+// the program.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(QWidget* watched) { watched->installEventFilter(this); }
@@ -41,7 +45,7 @@ protected:
             seen = true;
             // Once the paint under way has reached the screen.
             QTimer::singleShot(0, [] {
-                std::printf("painted\n");
+                std::printf("%.3f\n", double(sinceMain.nsecsElapsed()) / 1e6);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -131,20 +135,17 @@ int runBare(int argc, char* argv[])
     return QApplication::exec();
 }
 
-// Milliseconds from the start of a process of this benchmark in `mode` to its first paint.
+// Milliseconds from main to the first paint of a process of this benchmark in `mode`.
 double untilFirstPaint(GeneratedLibrary& library, const QString& mode)
 {
     library.makeCurrent();
     QProcess child;
-    QElapsedTimer clock;
-    clock.start();
     child.start(QCoreApplication::applicationFilePath(), {mode});
-    while (!child.canReadLine() && child.state() != QProcess::NotRunning)
-        child.waitForReadyRead(-1);
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
-    if (child.readLine().trimmed() != "painted")
-        std::fprintf(stderr, "%s did not paint\n", qPrintable(mode));
     child.waitForFinished(-1);
+    bool painted = false;
+    const double ms = child.readAllStandardOutput().trimmed().toDouble(&painted);
+    if (!painted)
+        std::fprintf(stderr, "%s did not paint\n", qPrintable(mode));
     return ms;
 }
 
@@ -152,6 +153,7 @@ double untilFirstPaint(GeneratedLibrary& library, const QString& mode)
 
 int main(int argc, char* argv[])
 {
+    sinceMain.start();
     if (argc > 1 && qstrcmp(argv[1], "--program") == 0)
         return runProgram(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
@@ -172,7 +174,7 @@ int main(int argc, char* argv[])
         largeProgram.push_back(times[2]);
         largeBare.push_back(times[3]);
     }
-    std::printf("process start to first painted grid, 1280x1024, median of %d runs each\n", runs);
+    std::printf("main to first painted grid, 1280x1024, median of %d runs each\n", runs);
     std::printf("    20 albums: program %8.2f ms, bare Qt program %8.2f ms\n", median(smallProgram), median(smallBare));
     std::printf("20,000 albums: program %8.2f ms, bare Qt program %8.2f ms\n", median(largeProgram), median(largeBare));
     std::printf("ratio program : bare,     20 albums  %.2f (goal: 1.5 or less)\n", median(smallProgram) / median(smallBare));

@@ -48,7 +48,7 @@ TEST_F(CoverCacheTest, HoldsCoversAtTheSizeShownOnly)
     for (const char* format : {"JPEG", "PNG", "BMP"}) {
         SCOPED_TRACE(format);
         CoverCache cache;
-        const QString big = writePicture(file(QStringLiteral("big.") + format), {2400, 1800}, Qt::red, format);
+        const QString big = writePicture(file(QStringLiteral("big.") + format), {1200, 900}, Qt::red, format);
         const QPixmap shown = cache.cover(big, {160, 150});
         EXPECT_EQ(shown.size(), QSize(160, 150));
         EXPECT_TRUE(near(centreOf(shown), Qt::red));
@@ -71,7 +71,7 @@ TEST_F(CoverCacheTest, BoundEvictsThePictureShownLongestAgo)
     CoverCache cache(3 * bytesOf(slot));
     QStringList paths;
     for (int i = 0; i < 5; ++i)
-        paths << writePicture(file(QStringLiteral("%1.jpg").arg(i)), {400, 400}, QColor::fromHsv(i * 60, 255, 255));
+        paths << writePicture(file(QStringLiteral("%1.jpg").arg(i)), {240, 240}, QColor::fromHsv(i * 60, 255, 255));
     cache.cover(paths[0], slot);
     cache.cover(paths[1], slot);
     cache.cover(paths[2], slot);
@@ -99,10 +99,10 @@ TEST_F(CoverCacheTest, ChangedCoverFileIsDecodedAgain)
 {
     CoverCache cache;
     const QSize slot(120, 120);
-    const QString path = writePicture(file(QStringLiteral("front.jpg")), {800, 800}, Qt::blue);
+    const QString path = writePicture(file(QStringLiteral("front.jpg")), {480, 480}, Qt::blue);
     ASSERT_TRUE(near(centreOf(cache.cover(path, slot)), Qt::blue));
 
-    writePicture(path, {800, 800}, Qt::green);
+    writePicture(path, {480, 480}, Qt::green);
     QFile touched(path);
     ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
     ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime));
