@@ -14,7 +14,7 @@
 
 namespace {
 
-// A cover with gradients and detail, so it costs to decode what a scanned sleeve costs.
+// A cover with gradients, detail and grain, so it costs to decode what a photographed sleeve costs.
 QByteArray coverBytes(int side, int variant)
 {
     QImage picture(side, side, QImage::Format_RGB32);
@@ -32,6 +32,15 @@ QByteArray coverBytes(int side, int variant)
     paint.setFont(QFont(QStringLiteral("Sans"), side / 12));
     paint.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Album %1").arg(variant));
     paint.end();
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            const int grain = int(random.bounded(9u)) - 4; // a sensor's light noise, in brightness only
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain, 255),
+                           qBound(0, qBlue(p) + grain, 255));
+        }
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -110,4 +119,9 @@ QString GeneratedLibrary::folderOf(int album) const
 QString GeneratedLibrary::coverOf(int album) const
 {
     return folderOf(album) + QStringLiteral("front.jpg");
+}
+
+QString GeneratedLibrary::coverOfAlbum(const QString& name) const
+{
+    return root + QStringLiteral("/music/Library/") + name + QStringLiteral("/front.jpg");
 }

@@ -17,6 +17,8 @@ public:
     // Points the program's settings, catalogue and music folder at this library.
     void makeCurrent();
     QString coverOf(int album) const;
+    // The cover of the album of that name.
+    QString coverOfAlbum(const QString& name) const;
 
 private:
     QString folderOf(int album) const;

@@ -1,85 +1,173 @@
-// How long a page flip of the cover grid takes (the next-page button, Image4_Click) on a
-// 1280x1024 screen with 24 albums whose covers are generated 600x600 JPEGs, against the
-// bare decoding of the covers one page shows with QImageReader. The figure that matters is
-// the ratio of a flip to that decoding; it should stay under 1.5. Also printed: a flip onto
-// covers never shown before (the cache must decode them) and a flip with the screen's repaint.
+// Page flips of the cover grid (the next-page button, Image4_Click) on a 1280x1024 screen over
+// albums with photo-like JPEG covers, against the bare minimum of the same work: decoding the
+// covers of one page at full size with libjpeg-turbo's own calls. Each flip and its reference take
+// turns in one run. Printed for 600 and 1500-pixel covers: a flip onto covers never shown before
+// (goal: at most 0.8 of the reference) and a flip onto covers shown before (at most 0.1).
+// Then the peak resident memory of a program that flips 8 pages over 3000-pixel covers against one
+// over 600-pixel covers, each in a process of its own, the two taking turns (goal: at most 1.5).
 #include "bench/bench_world.h"
 #include "bench/generated_library.h"
-#include "jukebox/core/ui/form1.h"
 #include "jukebox/core/module1.h"
+#include "jukebox/core/ui/form1.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_engine.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QImageReader>
+#include <QProcess>
 #include <cstdio>
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
-constexpr int albums = 24;
-constexpr int flips = 101;
-constexpr int coldFlips = 15;
+constexpr int albums = 48;
+constexpr int runs = 41;
+constexpr int flipsForMemory = 8;
+constexpr int memoryRuns = 5;
 
-} // namespace
-
-int main(int argc, char* argv[])
+// One cover decoded at full size into 32-bit pixels, as a program that shows it would.
+bool decodeFullSize(const QString& path, std::vector<unsigned char>& pixels)
 {
-    BenchWorld bench(argc, argv);
-    TempEnvironment& world = bench.world;
-    GeneratedLibrary library(world, QStringLiteral("library"), albums, 600);
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file)
+        return false;
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&info);
+    const size_t stride = size_t(info.output_width) * 4;
+    pixels.resize(stride * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    return true;
+}
+
+// The covers the grid shows now.
+QStringList coversShown(const Form1& form, const GeneratedLibrary& library)
+{
+    QStringList covers;
+    for (int i = 0; i < form.gridSlotCount(); ++i)
+        covers << library.coverOfAlbum(form.Label1[size_t(i)]->text());
+    return covers;
+}
+
+void touchAll(const GeneratedLibrary& library, int run)
+{
+    const QDateTime touched = QDateTime::currentDateTime().addSecs(run + 1);
+    for (int album = 0; album < albums; ++album) {
+        QFile cover(library.coverOf(album));
+        cover.open(QIODevice::ReadWrite);
+        cover.setFileTime(touched, QFileDevice::FileModificationTime);
+    }
+}
+
+void flipsAgainstFullDecode(TempEnvironment& world, int coverSide)
+{
+    GeneratedLibrary library(world, QStringLiteral("covers%1").arg(coverSide), albums, coverSide);
     // The pages wrap round, so the next-page button always flips.
     Module1::writesetting(QStringLiteral("Display"), QStringLiteral("Scroll Covers Z-A"), QStringLiteral("False"));
-
+    Module1::resetShared();
     ScriptedEngine::Scope engines;
     Form1 form;
     form.Form_Load();
     const int page = form.gridSlotCount();
 
-    // The reference: decoding the covers of one page, nothing else.
-    std::vector<double> decodes;
-    for (int run = 0; run < flips; ++run) {
-        decodes.push_back(milliseconds([&] {
-            for (int i = 0; i < page; ++i) {
-                QImageReader reader(library.coverOf((run + i) % albums));
-                if (reader.read().isNull())
-                    std::fprintf(stderr, "a cover did not decode\n");
-            }
-        }));
-    }
-    const double decode = median(decodes);
-
-    for (int i = 0; i < 6; ++i) // every cover seen once
-        form.Image4_Click();
-    std::vector<double> warm;
-    for (int run = 0; run < flips; ++run)
-        warm.push_back(milliseconds([&] { form.Image4_Click(); }));
-
-    // Covers changed on disk since they were shown: the flip decodes them again.
-    std::vector<double> cold;
-    for (int run = 0; run < coldFlips; ++run) {
-        const QDateTime touched = QDateTime::currentDateTime().addSecs(run + 1);
-        for (int album = 0; album < albums; ++album) {
-            QFile cover(library.coverOf(album));
-            cover.open(QIODevice::ReadWrite);
-            cover.setFileTime(touched, QFileDevice::FileModificationTime);
-        }
+    std::vector<unsigned char> pixels;
+    std::vector<double> reference, cold, warm;
+    for (int run = 0; run < runs; ++run) {
+        touchAll(library, run); // every cover changed since it was shown: the flip decodes them all
         cold.push_back(milliseconds([&] { form.Image4_Click(); }));
-    }
-
-    form.show();
-    QCoreApplication::processEvents();
-    std::vector<double> painted;
-    for (int run = 0; run < flips; ++run)
-        painted.push_back(milliseconds([&] {
-            form.Image4_Click();
-            form.repaint();
+        const QStringList covers = coversShown(form, library);
+        reference.push_back(milliseconds([&] {
+            for (const QString& cover : covers)
+                if (!decodeFullSize(cover, pixels))
+                    std::fprintf(stderr, "a cover did not decode\n");
         }));
+        // Round the pages once more: every cover of the next page is in the cache.
+        const int pages = (albums + page - 1) / page;
+        for (int i = 0; i < pages - 1; ++i)
+            form.Image4_Click();
+        warm.push_back(milliseconds([&] { form.Image4_Click(); }));
+    }
+    const double full = median(reference);
+    std::printf("%4d-pixel covers, %d slots, %d albums, medians of %d runs\n", coverSide, page, albums, runs);
+    std::printf("  full-size libjpeg-turbo decode of one page's covers: %8.3f ms\n", full);
+    std::printf("  flip onto covers shown before:                       %8.3f ms\n", median(warm));
+    std::printf("  flip onto covers never shown:                        %8.3f ms\n", median(cold));
+    std::printf("  ratio flip shown before : full decode  %.3f (goal: 0.1 or less)\n", median(warm) / full);
+    std::printf("  ratio flip never shown : full decode   %.3f (goal: 0.8 or less)\n", median(cold) / full);
+}
 
-    std::printf("page flip, 1280x1024, %d slots, %d albums with 600x600 JPEG covers, medians\n", page, albums);
-    std::printf("decoding one page's covers:  %8.3f ms\n", decode);
-    std::printf("flip, covers seen before:    %8.3f ms   ratio %.3f (target under 1.5)\n", median(warm),
-                median(warm) / decode);
-    std::printf("flip, covers new to it:      %8.3f ms   ratio %.3f\n", median(cold), median(cold) / decode);
-    std::printf("flip and repaint:            %8.3f ms   ratio %.3f\n", median(painted), median(painted) / decode);
+// The child's side of the memory comparison: the program over the library made current,
+// flipping 8 pages; prints its peak resident memory in kB.
+int flipAndReportPeakMemory(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ScriptedDialogs answers;
+    dialogs::install(&answers);
+    ScriptedEngine::Scope engines;
+    {
+        Form1 form;
+        form.Form_Load();
+        for (int i = 0; i < flipsForMemory; ++i)
+            form.Image4_Click();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld\n", usage.ru_maxrss);
+    dialogs::install(nullptr);
+    return 0;
+}
+
+double peakMemoryKb(GeneratedLibrary& library)
+{
+    library.makeCurrent();
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-memory")});
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+void peakMemory3000Against600(TempEnvironment& world)
+{
+    // Enough albums that 8 flips never come back to a cover shown before.
+    const int memoryAlbums = 200;
+    GeneratedLibrary small(world, QStringLiteral("memory600"), memoryAlbums, 600);
+    Module1::writesetting(QStringLiteral("Display"), QStringLiteral("Scroll Covers Z-A"), QStringLiteral("False"));
+    GeneratedLibrary large(world, QStringLiteral("memory3000"), memoryAlbums, 3000);
+    Module1::writesetting(QStringLiteral("Display"), QStringLiteral("Scroll Covers Z-A"), QStringLiteral("False"));
+    std::vector<double> smallKb, largeKb;
+    for (int run = 0; run < memoryRuns; ++run) {
+        smallKb.push_back(peakMemoryKb(small));
+        largeKb.push_back(peakMemoryKb(large));
+    }
+    std::printf("peak resident memory after %d flips, medians of %d processes each\n", flipsForMemory, memoryRuns);
+    std::printf("   600-pixel covers: %8.1f MiB\n", median(smallKb) / 1024);
+    std::printf("  3000-pixel covers: %8.1f MiB\n", median(largeKb) / 1024);
+    std::printf("  ratio 3000 : 600  %.3f (goal: 1.5 or less)\n", median(largeKb) / median(smallKb));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--peak-memory") == 0)
+        return flipAndReportPeakMemory(argc, argv);
+    BenchWorld bench(argc, argv);
+    std::printf("page flip, 1280x1024 screen\n");
+    flipsAgainstFullDecode(bench.world, 600);
+    flipsAgainstFullDecode(bench.world, 1500);
+    peakMemory3000Against600(bench.world);
     return 0;
 }

@@ -1,23 +1,25 @@
 #include "jukebox/core/album_list.h"
 
-#include "jukebox/core/catalogue.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/jet/albumsort.h"
 #include "platform/jet/database.h"
 #include "platform/textfile/textfile.h"
 
 namespace albumlist {
 namespace {
 
+// The names in the catalogue's album order: read in ID order, then sorted by key, which keeps
+// that order among equal names.
 QStringList names(const QString& databasePath, const QString& where, const QVariantList& values)
 {
     QStringList list;
     jet::Database db = jet::OpenDatabase(databasePath);
-    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Album FROM songs ") + where + catalogue::albumOrder, values);
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        const QVariant album = rs.Fields(QStringLiteral("Album"));
-        if (album.isValid() && !album.isNull())
-            list << album.toString();
-    }
+    jet::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT Album FROM songs WHERE Album IS NOT NULL ") + where + QStringLiteral("ORDER BY ID"), values);
+    list.reserve(rs.RecordCount());
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        list << rs.Fields(QStringLiteral("Album")).toString();
+    jet::sortAlbumNames(list);
     return list;
 }
 
@@ -30,7 +32,7 @@ QStringList all(const QString& databasePath)
 
 QStringList ofGenre(const QString& databasePath, const QString& genre)
 {
-    return names(databasePath, QStringLiteral("WHERE Track = ? "), {genre});
+    return names(databasePath, QStringLiteral("AND Track = ? "), {genre});
 }
 
 QStringList genreListLines(const QString& genresFile)

@@ -2,44 +2,60 @@
 
 #include "platform/files/regular_file.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QImageReader>
 
-QString CoverCache::keyOf(const QString& path) const
+namespace {
+
+// What a picture that could not be read weighs in the bound: little, but enough that such
+// entries leave too once many of them pile up.
+constexpr qint64 unreadableCost = 64;
+
+QString keyOf(const QString& path, const files::Identity& file, QSize size)
 {
-    const QFileInfo info(path);
-    return path + QLatin1Char('\n') + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('\n')
-        + QString::number(info.size());
+    return path + QLatin1Char('\n') + QString::number(file.modifiedNs) + QLatin1Char('\n') + QString::number(file.size)
+        + QLatin1Char('\n') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+}
+
+// The picture at the size asked for, straight from the decoder: a JPEG decoder then skips the
+// detail that would be scaled away.
+QPixmap decode(QFile& picture, QSize size)
+{
+    QImageReader reader(&picture);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    if (size.isValid()) {
+        // The size is the one shown, after the picture is turned upright.
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+            size.transpose();
+        reader.setScaledSize(size);
+    }
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
+CoverCache::CoverCache(qint64 byteLimit)
+    : pictures(byteLimit)
+{
 }
 
 QPixmap CoverCache::cover(const QString& path, QSize size)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    // What the file is now decides whether the picture kept from it still holds.
+    const auto file = files::identityOf(path);
+    if (!file)
         return {};
-    const QString file = keyOf(path);
-    const QString sized = file + QLatin1Char('\n') + QString::number(size.width()) + QLatin1Char('x')
-        + QString::number(size.height());
-    if (const QPixmap* hit = scaled.object(sized))
+    const QString key = keyOf(path, *file, size);
+    if (const QPixmap* hit = pictures.object(key))
         return *hit;
-    QImage* image = decoded.object(file);
-    if (!image) {
-        image = new QImage;
-        QFile picture;
-        if (!files::openForReading(picture, path)) {
-            QImageReader reader(&picture);
-            reader.setDecideFormatFromContent(true);
-            reader.setAutoTransform(true);
-            *image = reader.read();
-        }
-        ++decodeCount;
-        decoded.insert(file, image); // a file that is no picture is remembered as such too
-    }
-    if (image->isNull())
-        return {};
-    auto* pixmap = new QPixmap(QPixmap::fromImage(
-        size.isValid() ? image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : *image));
-    const QPixmap result = *pixmap;
-    scaled.insert(sized, pixmap);
-    return result;
+    QPixmap decoded;
+    QFile picture;
+    if (!files::openForReading(picture, path))
+        decoded = decode(picture, size);
+    ++decodeCount;
+    const qint64 cost = decoded.isNull() ? unreadableCost
+                                         : qint64(decoded.width()) * decoded.height() * decoded.depth() / 8;
+    // A file that is no picture is remembered as such too.
+    pictures.insert(key, new QPixmap(decoded), cost);
+    return decoded;
 }

@@ -4,7 +4,14 @@
 #include <QLocale>
 #include <QString>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <numeric>
+#include <vector>
 #include <sqlite3.h>
+#include <unicode/ucol.h>
+#include <unicode/uloc.h>
 
 namespace jet {
 
@@ -34,18 +41,23 @@ struct AlbumCollator {
     }
 };
 
-AlbumCollator* newAlbumCollator()
+QCollator albumCollator()
 {
     // Under the C locale QCollator only compares code points, which puts every accented
     // name after "Z"; English gives the common Latin order there.
     QLocale locale;
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English);
-    auto* sorter = new AlbumCollator{QCollator(locale)};
-    sorter->collator.setCaseSensitivity(Qt::CaseInsensitive);
-    sorter->collator.setNumericMode(false);
-    sorter->collator.setIgnorePunctuation(false);
-    return sorter;
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    collator.setIgnorePunctuation(false);
+    return collator;
+}
+
+AlbumCollator* newAlbumCollator()
+{
+    return new AlbumCollator{albumCollator()};
 }
 
 int compareAlbums(void* context, int leftLength, const void* left, int rightLength, const void* right)
@@ -73,6 +85,136 @@ bool installAlbumSort(sqlite3* db)
     // Unlike its other interfaces, SQLite leaves the context to us when this fails.
     delete sorter;
     return false;
+}
+
+namespace {
+
+// ICU's own collator with the settings QCollator gives ALBUMSORT, for its sort keys: key bytes
+// compare as the collator compares the names. Null when ICU cannot open one for the language.
+struct IcuCollator {
+    UCollator* collator = nullptr;
+
+    IcuCollator()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        char id[ULOC_FULLNAME_CAPACITY] = {};
+        uloc_forLanguageTag(albumCollator().locale().bcp47Name().toLatin1().constData(), id, sizeof id, nullptr,
+                            &status);
+        collator = U_SUCCESS(status) ? ucol_open(id, &status) : nullptr;
+        ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+        ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+        ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+        ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+        if (U_FAILURE(status)) {
+            ucol_close(collator);
+            collator = nullptr;
+        }
+    }
+    ~IcuCollator() { ucol_close(collator); }
+    IcuCollator(const IcuCollator&) = delete;
+    IcuCollator& operator=(const IcuCollator&) = delete;
+};
+
+// The keys of all names in one block of bytes: no allocation per name.
+class SortKeys {
+public:
+    SortKeys(UCollator* collator, const QStringList& names)
+    {
+        starts.reserve(size_t(names.size()) + 1);
+        size_t used = 0;
+        for (const QString& name : names) {
+            starts.push_back(used);
+            // The empty name gets the empty key, before every other: so does the collator put it,
+            // even before a name its rules ignore altogether.
+            if (name.isEmpty())
+                continue;
+            const auto* text = reinterpret_cast<const UChar*>(name.utf16());
+            for (;;) {
+                const size_t room = capacity - used;
+                const int32_t length = ucol_getSortKey(collator, text, int32_t(name.size()), bytes.get() + used,
+                                                       int32_t(std::min<size_t>(room, INT32_MAX)));
+                if (length <= 0) // no key: ICU failed, the name sorts with the empty one
+                    break;
+                if (size_t(length) <= room) {
+                    used += size_t(length) - 1; // without the closing zero
+                    break;
+                }
+                grow(used, used + size_t(length) + size_t(names.size()) * 16);
+            }
+        }
+        starts.push_back(used);
+    }
+
+    // The key's first 8 bytes as a number in the keys' order (a key holds no zero byte, so a
+    // shorter one padded with zeros stays before the longer ones it begins).
+    quint64 prefix(qsizetype i) const
+    {
+        const size_t start = starts[size_t(i)];
+        const size_t length = std::min<size_t>(starts[size_t(i) + 1] - start, 8);
+        quint64 number = 0;
+        for (size_t k = 0; k < 8; ++k)
+            number = number << 8 | (k < length ? bytes[start + k] : 0);
+        return number;
+    }
+
+    // Key order, then list order.
+    bool before(qsizetype a, qsizetype b) const
+    {
+        const size_t lengthA = starts[size_t(a) + 1] - starts[size_t(a)];
+        const size_t lengthB = starts[size_t(b) + 1] - starts[size_t(b)];
+        const int order = std::memcmp(bytes.get() + starts[size_t(a)], bytes.get() + starts[size_t(b)],
+                                      std::min(lengthA, lengthB));
+        if (order != 0)
+            return order < 0;
+        return lengthA != lengthB ? lengthA < lengthB : a < b;
+    }
+
+private:
+    // Left uninitialised: every byte read was written by ICU.
+    void grow(size_t used, size_t atLeast)
+    {
+        auto larger = std::make_unique_for_overwrite<uint8_t[]>(atLeast);
+        if (used)
+            std::memcpy(larger.get(), bytes.get(), used);
+        bytes = std::move(larger);
+        capacity = atLeast;
+    }
+
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t capacity = 0;
+    std::vector<size_t> starts;
+};
+
+} // namespace
+
+void sortAlbumNames(QStringList& names)
+{
+    static const IcuCollator icu;
+    std::vector<qsizetype> order(size_t(names.size()));
+    std::iota(order.begin(), order.end(), 0);
+    if (icu.collator) {
+        const SortKeys keys(icu.collator, names);
+        // Most names differ within their keys' first bytes: those are compared as one number, in
+        // place, and whole keys only where they are equal.
+        std::vector<std::pair<quint64, qsizetype>> prefixed;
+        prefixed.reserve(order.size());
+        for (const qsizetype i : order)
+            prefixed.emplace_back(keys.prefix(i), i);
+        std::sort(prefixed.begin(), prefixed.end(), [&](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : keys.before(a.second, b.second);
+        });
+        for (size_t i = 0; i < prefixed.size(); ++i)
+            order[i] = prefixed[i].second;
+    } else {
+        const QCollator collator = albumCollator();
+        std::stable_sort(order.begin(), order.end(),
+                         [&](qsizetype a, qsizetype b) { return collator.compare(names[a], names[b]) < 0; });
+    }
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const qsizetype at : order)
+        sorted << std::move(names[at]);
+    names = std::move(sorted);
 }
 
 } // namespace jet

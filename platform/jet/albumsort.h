@@ -4,6 +4,8 @@
 // and "Zappa", "abba" beside "ABBA"). Names equal but for case compare equal, so queries add
 // the ID as a tie-break: ORDER BY Album COLLATE ALBUMSORT, ID.
 
+#include <QStringList>
+
 struct sqlite3;
 
 namespace jet {
@@ -12,5 +14,10 @@ inline constexpr const char* albumSortName = "ALBUMSORT";
 
 // Registers the collation on a connection; false when the engine refused it.
 bool installAlbumSort(sqlite3* db);
+
+// Puts names in the order ALBUMSORT gives them, names that compare equal keeping their order
+// in the list. One sort key is made per name and the keys' bytes are compared, not the names:
+// a list of thousands costs thousands of key makings, not hundreds of thousands of collations.
+void sortAlbumNames(QStringList& names);
 
 } // namespace jet

@@ -1,5 +1,6 @@
 #include "platform/jet/data_control.h"
 #include "platform/jet/bound_text.h"
+#include "platform/jet/albumsort.h"
 #include "platform/jet/database.h"
 #include "tests/platform/jet_test_schema.h"
 #include "tests/support/qt_printers.h"
@@ -209,6 +210,44 @@ TEST_F(JetDatabaseTest, AlbumSortOrdersAccentsAndCaseAsAReaderExpects)
     // Names equal but for case keep the order they were added in (the ID).
     EXPECT_EQ(order, (QStringList{"NULL", "", "_under", "01 Hits", "abba", "ABBA", "Ängel", "Ant", "eagles", "Émile",
                                   "O'Brien", "Oasis", "Ólafur", "Zappa", "zz top"}));
+}
+
+// Sorting names by their keys gives exactly the collation's order, names equal to it keeping
+// their order: checked on thousands of names of mixed case, accents, digits, signs and
+// blanks, duplicates and names the collation ignores altogether among them.
+TEST_F(JetDatabaseTest, AlbumNamesSortedByKeyInTheCollationsOrder)
+{
+    static const QStringList parts{"ab", "AB", "Zap", "pa", "Ó", "la", "fur", "é", "É", "mi", "O'", "Bri", "en",
+                                   " ", "Ä", "ngel", "Sig", "ur", "rós", "100%", "_", "01", "2", "-", "Œ", "ß",
+                                   "ss", "\x01", "日本", "ǅ", "\t", ".", "Ø"};
+    QStringList names{"", "\x01", "", "\x01\x02"};
+    quint32 seed = 7;
+    for (int i = 0; i < 3000; ++i) {
+        QString name;
+        seed = seed * 1103515245u + 12345u;
+        const int count = int((seed >> 16) % 4);
+        for (int p = 0; p < count; ++p) {
+            seed = seed * 1103515245u + 12345u;
+            name += parts[int((seed >> 16) % parts.size())];
+        }
+        names << name;
+    }
+    executeSql(catalogue, "DELETE FROM songs");
+    jet::Database db = jet::OpenDatabase(catalogue);
+    ASSERT_TRUE(db.Transaction([&] {
+        for (const QString& name : names)
+            if (!db.Execute("INSERT INTO songs (Album) VALUES (?)", {name}))
+                return false;
+        return true;
+    }));
+    QStringList collated;
+    for (jet::Recordset rs = db.OpenRecordset("SELECT Album FROM songs ORDER BY Album COLLATE ALBUMSORT, ID");
+         !rs.IsEOF(); rs.MoveNext())
+        collated << rs.Fields("Album").toString();
+
+    QStringList keyed = names; // in ID order
+    jet::sortAlbumNames(keyed);
+    EXPECT_EQ(keyed, collated);
 }
 
 } // namespace

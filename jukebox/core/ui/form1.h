@@ -152,7 +152,9 @@ public:
     bool shufflejukeboxlist = false;
     bool startshuffle = false;
     CoverCache covers;
-    CoverCache wallpapers; // the wallpaper pictures, decoded once for all the grid's rebuilds
+    // The wallpaper pictures at their own size (other screens show them at theirs), decoded once
+    // for all the grid's rebuilds; room for a few large ones.
+    CoverCache wallpapers{128 * 1024 * 1024};
 
     // ---- play mode ----
     // Several flags can be on at once (Favourite Albums sets shuffleall too). What follows the end

@@ -172,11 +172,15 @@ void Form1::loadWallpaper(forms::Image* target, const settingkeys::Key& key, boo
             target->clearPicture();
         return;
     }
-    // Every rebuild of the grid shows the wallpapers again: each file is decoded once, in the cache.
-    for (const QString& path : {shell::programFolder() + QStringLiteral("/files/vis.jpg"), value}) {
+    // The picture named, else the default one, else the picture shown stays. Every rebuild of the
+    // grid shows the wallpapers again: each file is decoded once, in the cache, and the default
+    // only when the one named cannot be shown.
+    for (const QString& path : {value, shell::programFolder() + QStringLiteral("/files/vis.jpg")}) {
         const QPixmap picture = wallpapers.cover(path, QSize()); // the control stretches it
-        if (!picture.isNull())
-            target->setPicture(picture); // a value that cannot be loaded leaves the default
+        if (!picture.isNull()) {
+            target->setPicture(picture);
+            return;
+        }
     }
 }
 

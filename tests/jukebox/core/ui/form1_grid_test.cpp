@@ -191,6 +191,33 @@ TEST_F(GridTest, WallpapersButtonSetsAndPlayerInterface)
     EXPECT_TRUE(form->Timer2.isActive());
 }
 
+// Each wallpaper picture is decoded once at the start, at its own size; the default only when a
+// picture named cannot be shown, and a rebuild decodes none again.
+TEST_F(GridTest, StartDecodesEachWallpaperPictureOnce)
+{
+    addAlbums(2);
+    env.installProgramFiles();
+    struct Case {
+        const char* wallpaper;
+        const char* wallpaper2;
+        int decodes;
+    } cases[] = {
+        {"\\files\\brisela2.jpg", "\\files\\brisela2.jpg", 1},
+        {"\\files\\brisela2.jpg", "\\files\\vis.jpg", 2},
+        {"\\files\\missing.jpg", "\\files\\brisela2.jpg", 2}, // the default in the missing one's place
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.wallpaper) + " " + c.wallpaper2);
+        Module1::writesetting("Display", "Wallpaper", c.wallpaper);
+        Module1::writesetting("Display", "Wallpaper2", c.wallpaper2);
+        start();
+        EXPECT_EQ(form->wallpapers.decodes(), c.decodes);
+        EXPECT_FALSE(form->Image13->picture().isNull());
+        form->unloader();
+        EXPECT_EQ(form->wallpapers.decodes(), c.decodes);
+    }
+}
+
 TEST_F(GridTest, GenreListFileGivesTheSetGenreItems)
 {
     addAlbums(1);
