@@ -2,20 +2,20 @@
 
 #include "jukebox/albums/album_names.h"
 #include "jukebox/core/safe_file_name.h"
+#include "platform/textfile/text_writer.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace albums {
 namespace {
 
 QString writeWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return path + QStringLiteral(": ") + file.errorString();
+    QString error;
+    if (!textfile::replace(path, bytes, &error))
+        return path + QStringLiteral(": ") + error;
     return {};
 }
 

@@ -1,10 +1,10 @@
 #include "jukebox/albums/favourite_song.h"
 
 #include "jukebox/core/safe_file_name.h"
+#include "platform/textfile/text_writer.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace search {
 
@@ -26,17 +26,7 @@ bool writeFavouriteSong(const QString& path, const QString& line, QString* error
         *error = QStringLiteral("cannot make the folder ") + folder;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    file.write((line + QStringLiteral("\r\n")).toUtf8());
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return textfile::replace(path, (line + QStringLiteral("\r\n")).toUtf8(), error);
 }
 
 } // namespace search

@@ -2,11 +2,11 @@
 
 #include "platform/files/regular_file.h"
 #include "platform/shell/shell.h"
+#include "platform/textfile/text_writer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <map>
 
 namespace activex {
@@ -35,12 +35,10 @@ bool writeLines(const Lines& lines)
     const QString path = registryFile();
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     for (const auto& [progId, library] : lines)
-        file.write((progId + '=' + library + '\n').toUtf8());
-    return file.commit();
+        bytes += (progId + '=' + library + '\n').toUtf8();
+    return textfile::replace(path, bytes);
 }
 
 bool validProgId(const QString& progId)

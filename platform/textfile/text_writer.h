@@ -10,7 +10,7 @@ namespace textfile {
 // Replaces the file's content with `text` (line ends as the caller wrote them). False when the
 // file could not be replaced; the old file is then unchanged. The folder is not created.
 bool replace(const QString& path, const QString& text);
-// The same with the text already encoded.
-bool replace(const QString& path, const QByteArray& bytes);
+// The same with the text already encoded; `error`, when given, receives the reason of a failure.
+bool replace(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace textfile

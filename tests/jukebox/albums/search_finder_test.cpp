@@ -3,6 +3,7 @@
 #include "jukebox/albums/favourite_song.h"
 #include "jukebox/albums/search_finder.h"
 #include "tests/jukebox/core/catalogue_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -144,6 +145,15 @@ TEST(FavouriteSong, NamedSafelyWrittenWholeWithItsFolder)
     writeFile(env.program() + "/blocked", "a file where the folder should be");
     EXPECT_FALSE(search::writeFavouriteSong(env.program() + "/blocked/user/x.sng", "y", &error));
     EXPECT_FALSE(error.isEmpty());
+
+    // A disk that fills up half-way: the failure is told and the earlier file stays whole.
+    error.clear();
+    {
+        FileSizeLimit full(8);
+        EXPECT_FALSE(search::writeFavouriteSong(folder + "/Live Set - Intro.sng", QString(4000, 'x'), &error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readFile(folder + "/Live Set - Intro.sng"), "\\Live Set/Intro.mp3\r\n");
 }
 
 } // namespace
