@@ -401,6 +401,8 @@ private:
     // The cover the record names for an album folder, scaled for the picture that shows it; null
     // when there is none or it cannot be read.
     QPixmap albumCover(const QString& folder, const QString& picture, const QWidget* shownIn);
+    // The current record's album opened beside the grid: its cover and its tracks from the top.
+    void showCurrentAlbum();
     playback::SkipCount skipcount;
 
     // Collections.

@@ -55,6 +55,17 @@ void Form1::Image1_MouseDown(int Index, int Button)
     mnurt->popup(QCursor::pos());
 }
 
+void Form1::showCurrentAlbum()
+{
+    Image2->setPicture(Image20);
+    const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image2);
+    if (!cover.isNull())
+        Image2->setPicture(cover);
+    SongList.setPath(BText1.Text());
+    bText15 = BText1.Text();
+    SongList.ListIndex = SongList.ListCount() > 0 ? 0 : -1;
+}
+
 void Form1::albumselect(int slot)
 {
     if (slot < 0 || slot >= int(Label1.size()) || Label1[size_t(slot)]->text().isEmpty())
@@ -87,15 +98,9 @@ void Form1::albumselect(int slot)
         return;
     SongList.setPath(QString());
     List1->clear();
-    Image2->setPicture(Image20);
     if (BText1.Text().startsWith(QLatin1Char('\\')))
         BText1.setText(paths::expandRelative(Module1::readsetting(settingkeys::PathToMusic), BText1.Text()));
-    const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image2);
-    if (!cover.isNull())
-        Image2->setPicture(cover);
-    SongList.setPath(BText1.Text());
-    bText15 = BText1.Text();
-    SongList.ListIndex = SongList.ListCount() > 0 ? 0 : -1;
+    showCurrentAlbum();
     selected = BText6.Text();
     Label9->setText(Label1[size_t(slot)]->text());
     for (int i = 0; i < SongList.ListCount(); ++i)

@@ -21,13 +21,7 @@ void Form1::mnuplsh_Click()
         Data1.Recordset().MoveFirst();
         Data1.Recordset().FindFirst(QStringLiteral("ID"), Label5[size_t(clickedslot)]->text());
     }
-    Image2->setPicture(Image20);
-    const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image2);
-    if (!cover.isNull())
-        Image2->setPicture(cover);
-    SongList.setPath(BText1.Text());
-    bText15 = BText1.Text();
-    SongList.ListIndex = SongList.ListCount() > 0 ? 0 : -1;
+    showCurrentAlbum();
     Text1 = QStringLiteral(",");
     for (int i = 0; i < SongList.ListCount(); ++i)
         List1->addItem(Module1::stripext(SongList.List(i)));
