@@ -191,8 +191,11 @@ void peakMemory3000Against600(TempEnvironment& world)
         largeDecodes = largeRun.decodes;
     }
     // A child that decoded no covers would make any ratio meaningless.
-    if (smallDecodes == 0 || largeDecodes == 0 || smallDecodes != largeDecodes)
-        std::printf("  the children decoded %d and %d covers: no figure\n", smallDecodes, largeDecodes);
+    if (smallDecodes == 0 || largeDecodes == 0 || smallDecodes != largeDecodes) {
+        std::printf("peak resident memory: the children decoded %d and %d covers, no figure\n", smallDecodes,
+                    largeDecodes);
+        return;
+    }
     std::printf("peak resident memory after %d flips (%d covers decoded), medians of %d processes each\n",
                 flipsForMemory, largeDecodes, memoryRuns);
     std::printf("   600-pixel covers: %8.1f MiB (the flips alone: %.1f MiB)\n", median(smallKb) / 1024,
