@@ -4,7 +4,8 @@
 // turns in one run. Printed for 600 and 1500-pixel covers: a flip onto covers never shown before
 // (goal: at most 0.8 of the reference) and a flip onto covers shown before (at most 0.1).
 // Then the peak resident memory of a program that flips 8 pages over 3000-pixel covers against one
-// over 600-pixel covers, each in a process of its own, the two taking turns (goal: at most 1.5).
+// over 600-pixel covers, each in a process of its own, the two taking turns (goal: at most 1.5),
+// with the peak of the flips alone and the count of covers each child decoded beside it.
 #include "bench/bench_world.h"
 #include "bench/generated_library.h"
 #include "jukebox/core/module1.h"
@@ -17,7 +18,7 @@
 #include <QProcess>
 #include <cstdio>
 #include <jpeglib.h>
-#include <sys/resource.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -109,34 +110,64 @@ void flipsAgainstFullDecode(TempEnvironment& world, int coverSide)
     std::printf("  ratio flip never shown : full decode   %.3f (goal: 0.8 or less)\n", median(cold) / full);
 }
 
+// The resident high-water mark of this process in kB (VmHWM), or -1 when it cannot be read.
+long highWaterKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
 // The child's side of the memory comparison: the program over the library made current,
-// flipping 8 pages; prints its peak resident memory in kB.
+// flipping 8 pages. Prints its peak resident memory in kB, the peak of the flips alone (the
+// high-water mark is reset once the first page shows, so a peak reached at start-up cannot hide
+// what the flips cost), and how many covers it decoded: "<peak> <flips' peak> <decodes>".
 int flipAndReportPeakMemory(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     ScriptedDialogs answers;
     dialogs::install(&answers);
     ScriptedEngine::Scope engines;
+    long startPeakKb = 0, flipsPeakKb = 0;
+    int decodes = 0;
     {
         Form1 form;
         form.Form_Load();
+        startPeakKb = highWaterKb();
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (reset.open(QIODevice::WriteOnly))
+            reset.write("5");
         for (int i = 0; i < flipsForMemory; ++i)
             form.Image4_Click();
+        flipsPeakKb = highWaterKb();
+        decodes = form.covers.decodes();
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss);
+    const long peakKb = std::max(startPeakKb, highWaterKb());
+    std::printf("%ld %ld %d\n", peakKb, flipsPeakKb, decodes);
     dialogs::install(nullptr);
     return 0;
 }
 
-double peakMemoryKb(GeneratedLibrary& library)
+struct PeakMemory {
+    double wholeKb = 0;
+    double flipsKb = 0;
+    int decodes = 0;
+};
+
+PeakMemory peakMemoryKb(GeneratedLibrary& library)
 {
     library.makeCurrent();
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-memory")});
     child.waitForFinished(-1);
-    return child.readAllStandardOutput().trimmed().toDouble();
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    if (figures.size() != 3)
+        return {};
+    return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toInt()};
 }
 
 void peakMemory3000Against600(TempEnvironment& world)
@@ -147,14 +178,31 @@ void peakMemory3000Against600(TempEnvironment& world)
     Module1::writesetting(QStringLiteral("Display"), QStringLiteral("Scroll Covers Z-A"), QStringLiteral("False"));
     GeneratedLibrary large(world, QStringLiteral("memory3000"), memoryAlbums, 3000);
     Module1::writesetting(QStringLiteral("Display"), QStringLiteral("Scroll Covers Z-A"), QStringLiteral("False"));
-    std::vector<double> smallKb, largeKb;
+    std::vector<double> smallKb, largeKb, smallFlipsKb, largeFlipsKb;
+    int smallDecodes = 0, largeDecodes = 0;
     for (int run = 0; run < memoryRuns; ++run) {
-        smallKb.push_back(peakMemoryKb(small));
-        largeKb.push_back(peakMemoryKb(large));
+        const PeakMemory smallRun = peakMemoryKb(small);
+        const PeakMemory largeRun = peakMemoryKb(large);
+        smallKb.push_back(smallRun.wholeKb);
+        smallFlipsKb.push_back(smallRun.flipsKb);
+        largeKb.push_back(largeRun.wholeKb);
+        largeFlipsKb.push_back(largeRun.flipsKb);
+        smallDecodes = smallRun.decodes;
+        largeDecodes = largeRun.decodes;
     }
-    std::printf("peak resident memory after %d flips, medians of %d processes each\n", flipsForMemory, memoryRuns);
-    std::printf("   600-pixel covers: %8.1f MiB\n", median(smallKb) / 1024);
-    std::printf("  3000-pixel covers: %8.1f MiB\n", median(largeKb) / 1024);
+    // A child that decoded no covers would make any ratio meaningless.
+    if (smallDecodes == 0 || largeDecodes == 0 || smallDecodes != largeDecodes) {
+        std::printf("peak resident memory: the children decoded %d and %d covers, no figure\n", smallDecodes,
+                    largeDecodes);
+        return;
+    }
+    std::printf("peak resident memory after %d flips (%d covers decoded), medians of %d processes each\n",
+                flipsForMemory, largeDecodes, memoryRuns);
+    std::printf("   600-pixel covers: %8.1f MiB (the flips alone: %.1f MiB)\n", median(smallKb) / 1024,
+                median(smallFlipsKb) / 1024);
+    std::printf("  3000-pixel covers: %8.1f MiB (the flips alone: %.1f MiB)\n", median(largeKb) / 1024,
+                median(largeFlipsKb) / 1024);
+    std::printf("  ratio of the flips alone 3000 : 600  %.3f\n", median(largeFlipsKb) / median(smallFlipsKb));
     std::printf("  ratio 3000 : 600  %.3f (goal: 1.5 or less)\n", median(largeKb) / median(smallKb));
 }
 

@@ -93,6 +93,9 @@ namespace {
 // compare as the collator compares the names. Null when ICU cannot open one for the language.
 struct IcuCollator {
     UCollator* collator = nullptr;
+    // The same without the normalisation check, for text that needs none: it gives the same
+    // keys there at less cost. Null when ICU could not copy the collator.
+    UCollator* unchecked = nullptr;
 
     IcuCollator()
     {
@@ -108,9 +111,33 @@ struct IcuCollator {
         if (U_FAILURE(status)) {
             ucol_close(collator);
             collator = nullptr;
+            return;
+        }
+        unchecked = ucol_clone(collator, &status);
+        ucol_setAttribute(unchecked, UCOL_NORMALIZATION_MODE, UCOL_OFF, &status);
+        if (U_FAILURE(status)) {
+            ucol_close(unchecked);
+            unchecked = nullptr;
         }
     }
-    ~IcuCollator() { ucol_close(collator); }
+    ~IcuCollator()
+    {
+        ucol_close(unchecked);
+        ucol_close(collator);
+    }
+
+    // The collator for that text. No character below U+0300 combines with the one before it
+    // or is reordered by normalisation, so text made of them alone is in the form ICU needs
+    // without its check (FCD), and both collators give it the same key.
+    UCollator* forText(const QString& text) const
+    {
+        if (!unchecked)
+            return collator;
+        for (const QChar c : text)
+            if (c.unicode() >= 0x300)
+                return collator;
+        return unchecked;
+    }
     IcuCollator(const IcuCollator&) = delete;
     IcuCollator& operator=(const IcuCollator&) = delete;
 };
@@ -118,20 +145,33 @@ struct IcuCollator {
 // The keys of all names in one block of bytes: no allocation per name.
 class SortKeys {
 public:
-    SortKeys(UCollator* collator, const QStringList& names)
+    SortKeys(const IcuCollator& icu, const QStringList& names)
     {
         starts.reserve(size_t(names.size()) + 1);
         size_t used = 0;
-        for (const QString& name : names) {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString& name = names[i];
             starts.push_back(used);
             // The empty name gets the empty key, before every other: so does the collator put it,
             // even before a name its rules ignore altogether.
             if (name.isEmpty())
                 continue;
+            // The catalogue holds a row per track, so a name mostly comes several times running:
+            // its key is copied, not made again.
+            if (i > 0 && name == names[i - 1]) {
+                const size_t from = starts[size_t(i) - 1];
+                const size_t length = used - from;
+                if (capacity - used < length)
+                    grow(used, used + length + size_t(names.size()) * 16);
+                if (length)
+                    std::memcpy(bytes.get() + used, bytes.get() + from, length);
+                used += length;
+                continue;
+            }
             const auto* text = reinterpret_cast<const UChar*>(name.utf16());
             for (;;) {
                 const size_t room = capacity - used;
-                const int32_t length = ucol_getSortKey(collator, text, int32_t(name.size()), bytes.get() + used,
+                const int32_t length = ucol_getSortKey(icu.forText(name), text, int32_t(name.size()), bytes.get() + used,
                                                        int32_t(std::min<size_t>(room, INT32_MAX)));
                 if (length <= 0) // no key: ICU failed, the name sorts with the empty one
                     break;
@@ -193,7 +233,7 @@ void sortAlbumNames(QStringList& names)
     std::vector<qsizetype> order(size_t(names.size()));
     std::iota(order.begin(), order.end(), 0);
     if (icu.collator) {
-        const SortKeys keys(icu.collator, names);
+        const SortKeys keys(icu, names);
         // Most names differ within their keys' first bytes: those are compared as one number, in
         // place, and whole keys only where they are equal.
         std::vector<std::pair<quint64, qsizetype>> prefixed;

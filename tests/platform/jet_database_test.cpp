@@ -29,6 +29,7 @@ struct JetDatabaseTest : ::testing::Test {
     }
 
     QStringList filesBeside() const { return QDir(env.root()).entryList(QDir::Files, QDir::Name); }
+    void expectKeyedOrderIsCollated(const QStringList& names);
 };
 
 TEST_F(JetDatabaseTest, BadCataloguesFailToOpenAndAreLeftAsTheyWere)
@@ -212,6 +213,27 @@ TEST_F(JetDatabaseTest, AlbumSortOrdersAccentsAndCaseAsAReaderExpects)
                                   "O'Brien", "Oasis", "Ólafur", "Zappa", "zz top"}));
 }
 
+// Sorting names by their keys gives what SQLite's ALBUMSORT gives, equal names in ID order.
+void JetDatabaseTest::expectKeyedOrderIsCollated(const QStringList& names)
+{
+    executeSql(catalogue, "DELETE FROM songs");
+    jet::Database db = jet::OpenDatabase(catalogue);
+    ASSERT_TRUE(db.Transaction([&] {
+        for (const QString& name : names)
+            if (!db.Execute("INSERT INTO songs (Album) VALUES (?)", {name}))
+                return false;
+        return true;
+    }));
+    QStringList collated;
+    for (jet::Recordset rs = db.OpenRecordset("SELECT Album FROM songs ORDER BY Album COLLATE ALBUMSORT, ID");
+         !rs.IsEOF(); rs.MoveNext())
+        collated << rs.Fields("Album").toString();
+
+    QStringList keyed = names; // in ID order
+    jet::sortAlbumNames(keyed);
+    EXPECT_EQ(keyed, collated);
+}
+
 // Sorting names by their keys gives exactly the collation's order, names equal to it keeping
 // their order: checked on thousands of names of mixed case, accents, digits, signs and
 // blanks, duplicates and names the collation ignores altogether among them.
@@ -232,22 +254,22 @@ TEST_F(JetDatabaseTest, AlbumNamesSortedByKeyInTheCollationsOrder)
         }
         names << name;
     }
-    executeSql(catalogue, "DELETE FROM songs");
-    jet::Database db = jet::OpenDatabase(catalogue);
-    ASSERT_TRUE(db.Transaction([&] {
-        for (const QString& name : names)
-            if (!db.Execute("INSERT INTO songs (Album) VALUES (?)", {name}))
-                return false;
-        return true;
-    }));
-    QStringList collated;
-    for (jet::Recordset rs = db.OpenRecordset("SELECT Album FROM songs ORDER BY Album COLLATE ALBUMSORT, ID");
-         !rs.IsEOF(); rs.MoveNext())
-        collated << rs.Fields("Album").toString();
+    expectKeyedOrderIsCollated(names);
+}
 
-    QStringList keyed = names; // in ID order
-    jet::sortAlbumNames(keyed);
-    EXPECT_EQ(keyed, collated);
+// Names that come several times running (a row per track) and names in decomposed and
+// unnormalised forms, which the key maker treats apart from plain Latin text.
+TEST_F(JetDatabaseTest, RepeatedAndDecomposedNamesSortedInTheCollationsOrder)
+{
+    const QStringList forms{QStringLiteral("e\u0301"), QStringLiteral("\u00e9"), QStringLiteral("a\u0323\u0301"),
+                            QStringLiteral("a\u0301\u0323"), QStringLiteral("\u1ea1\u0301"), QStringLiteral("E"),
+                            QStringLiteral("Zap"), QStringLiteral("zap"), QStringLiteral("Ólafur"), QString()};
+    QStringList names;
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < forms.size(); ++i)
+            for (int repeat = 0; repeat <= (i + round) % 3; ++repeat)
+                names << forms[(i * 7 + round) % forms.size()];
+    expectKeyedOrderIsCollated(names);
 }
 
 } // namespace
