@@ -3,6 +3,7 @@
 // - the program's ordered album list (albumlist::all) : the plain read (goal: 2 or less);
 // - the record-access layer reading the column without any order (OpenRecordset, walked field
 //   by field) : the plain read (goal: 1.2 or less).
+#include "bench/fastest_runs.h"
 #include "jukebox/core/album_list.h"
 #include "platform/jet/database.h"
 
@@ -82,13 +83,6 @@ void check(benchmark::State& state, const QStringList& albumlist)
         state.SkipWithError("the list is incomplete");
 }
 
-// Other programs on the machine only ever slow a run down, so the fastest of several runs is
-// the figure compared.
-double fastest(const std::vector<double>& times)
-{
-    return *std::min_element(times.begin(), times.end());
-}
-
 void BM_OrderedAlbumList(benchmark::State& state)
 {
     // The program keeps the catalogue open all along (its data controls).
@@ -136,30 +130,12 @@ FASTEST_OF_SEVEN(BM_OrderedAlbumList);
 FASTEST_OF_SEVEN(BM_RecordLayerPlainRead);
 FASTEST_OF_SEVEN(BM_BareSqlitePlainRead);
 
-// Prints the usual table and keeps each benchmark's fastest time for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min" && !run.error_occurred)
-                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // The two sides' runs take turns, so a busy moment on the machine falls on both alike.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    initializeInterleaved(argc, argv);
     cataloguePath(); // built before the clock runs for either side
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -3,6 +3,7 @@
 // same rows inserted in one SQLite transaction. Also the addition over the same tree with nothing
 // new. The scan's side yields to the event loop as the settings screen's scan does. The ratio
 // printed last (rebuild / bare minimum) should stay under 2.
+#include "bench/fastest_runs.h"
 #include "jukebox/core/module1.h"
 #include "jukebox/settings/library_scan.h"
 
@@ -189,12 +190,6 @@ void BM_BareMinimum(benchmark::State& state)
     sqlite3_close(db);
 }
 
-// Other programs on the machine only ever slow a run down, so the fastest run is the figure.
-double fastest(const std::vector<double>& times)
-{
-    return *std::min_element(times.begin(), times.end());
-}
-
 BENCHMARK(BM_RebuildScan)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
     ->ComputeStatistics("min", fastest)->ReportAggregatesOnly();
 BENCHMARK(BM_BareMinimum)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
@@ -202,29 +197,12 @@ BENCHMARK(BM_BareMinimum)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetit
 BENCHMARK(BM_AdditionNothingNew)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
     ->ComputeStatistics("min", fastest)->ReportAggregatesOnly();
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min" && !run.error_occurred)
-                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // The sides' runs take turns, so a busy moment on the machine falls on all alike.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    initializeInterleaved(argc, argv);
     // The tree and a catalogue of it are made before the clock runs for any side, so the
     // addition finds nothing new and every side starts from a warm disk cache.
     libraryscan::Records first;
