@@ -12,6 +12,7 @@
 #include "tests/support/sqlite_files.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <sqlite3.h>
@@ -78,6 +79,9 @@ int main(int argc, char* argv[])
     ScriptedEngine::Scope engines;
     Form1 form;
     form.Form_Load();
+    // The start writes settings back; a file changed a moment ago is read afresh (it may change
+    // again within the same tick), which no one choosing a mode seconds later pays.
+    QThread::sleep(3);
     sqlite3* db = nullptr;
     sqlite3_open_v2(catalogue.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
 

@@ -155,6 +155,8 @@ public:
     // The wallpaper pictures at their own size (other screens show them at theirs), decoded once
     // for all the grid's rebuilds; room for a few large ones.
     CoverCache wallpapers{128 * 1024 * 1024};
+    // The button set's pictures, likewise decoded once for all the rebuilds.
+    CoverCache buttonPictures{8 * 1024 * 1024};
 
     // ---- play mode ----
     // Several flags can be on at once (Favourite Albums sets shuffleall too). What follows the end

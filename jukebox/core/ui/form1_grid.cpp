@@ -195,8 +195,14 @@ void Form1::loadButtonSet()
     // The pictures in the order of buttonsets::pictureFiles.
     const std::array<forms::Image*, 10> pictures{Image7, Image8, Image9, Image10, Image5,
                                                  Image6, Image3, Image4, Image11, Image12};
-    for (size_t i = 0; i < pictures.size(); ++i) // a missing or unreadable one keeps its picture
-        pictures[i]->loadPicture(buttonsets::pictureIn(*folder, QString::fromLatin1(buttonsets::pictureFiles[i])));
+    // Every rebuild of the grid shows them again: each file is decoded once, in the cache. A
+    // missing or unreadable one keeps its picture.
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const QPixmap picture =
+            buttonPictures.cover(buttonsets::pictureIn(*folder, QString::fromLatin1(buttonsets::pictureFiles[i])), QSize());
+        if (!picture.isNull())
+            pictures[i]->setPicture(picture);
+    }
 }
 
 void Form1::choosePlayerInterface()
