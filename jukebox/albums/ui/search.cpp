@@ -15,18 +15,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace {
 
 constexpr int formWidth = 9600;
 constexpr int formHeight = 7200;
-
-// The row under a point of the list's viewport, or -1 below the last row.
-int ListBoxHit(const QListWidget* list, const QPoint& at)
-{
-    return list->indexAt(at).row();
-}
 
 // The selected row, or -1. A list that takes the focus makes its first row current without
 // selecting it, so the current row alone is no choice of the user's.
@@ -59,7 +52,7 @@ Search::Search()
     Command1 = new QPushButton(QStringLiteral("Find"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     forms::setTwips(Command1, formWidth - 1920, 780, 1800, 420);
-    List3 = new QListWidget(this);
+    List3 = new forms::ListBox(this);
     List3->setObjectName(QStringLiteral("List3"));
     List3->setUniformItemSizes(true);
     forms::setTwips(List3, 120, 1320, formWidth - 240, formHeight - 1440);
@@ -74,9 +67,9 @@ Search::Search()
     connect(Command1, &QPushButton::clicked, this, &Search::Command1_Click);
     connect(List3, &QListWidget::itemClicked, this, &Search::List3_Click);
     connect(List3, &QListWidget::itemDoubleClicked, this, &Search::List3_DblClick);
+    connect(List3, &forms::ListBox::mouseDown, this, &Search::List3_MouseDown);
     connect(mnuap, &QAction::triggered, this, &Search::mnuap_Click);
     Text3->installEventFilter(this);
-    List3->viewport()->installEventFilter(this);
 }
 
 void Search::load(Form1& owner)
@@ -226,15 +219,15 @@ void Search::List3_DblClick()
         act();
 }
 
-void Search::List3_MouseDown(int Button, const QPoint& at)
+void Search::List3_MouseDown(int Button, int, int X, int Y)
 {
     if (List3->count() == 0 || Button != forms::RightButton)
         return;
-    const int hit = ListBoxHit(List3, at);
+    const int hit = List3->rowAt(X, Y);
     if (hit != -1)
         List3->setCurrentRow(hit);
     // Also below the last row: the menu then acts on the row selected before.
-    mnufd2->popup(List3->viewport()->mapToGlobal(at));
+    mnufd2->popup(List3->viewport()->mapToGlobal(QPoint(X, Y)));
 }
 
 void Search::mnuap_Click()
@@ -302,14 +295,6 @@ bool Search::eventFilter(QObject* watched, QEvent* event)
             Text3_KeyDown(13);
     } else if (watched == Text3 && event->type() == QEvent::MouseButtonRelease) {
         Text3_Click();
-    } else if (watched == List3->viewport()
-               && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (convert::buttonCode(mouse->button()) == forms::RightButton) {
-            if (event->type() == QEvent::MouseButtonPress)
-                List3_MouseDown(forms::RightButton, mouse->position().toPoint());
-            return true; // the right button does not select the way a left click does
-        }
     }
     return forms::Form::eventFilter(watched, event);
 }

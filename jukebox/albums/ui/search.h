@@ -8,6 +8,7 @@
 #include "jukebox/albums/search_finder.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/list_box.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ public:
     QLineEdit* Text3;      // the search text
     QPushButton* Command1; // "Find"
     forms::Label* Label1;  // hint and status
-    QListWidget* List3;    // result rows
+    forms::ListBox* List3; // result rows
     QStringList List4;     // the album name of each result row
     forms::Image* Image1;  // background picture
     QMenu* mnufd2;         // the result rows' popup
@@ -46,7 +47,7 @@ public:
     void Text3_Click();
     void List3_Click();
     void List3_DblClick();
-    void List3_MouseDown(int Button, const QPoint& at);
+    void List3_MouseDown(int Button, int Shift, int X, int Y);
     void mnuap_Click();
 
 protected:
