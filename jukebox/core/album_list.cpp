@@ -9,18 +9,16 @@ namespace albumlist {
 namespace {
 
 // The names in the catalogue's album order: read in ID order, then sorted by key, which keeps
-// that order among equal names.
+// that order among equal names. A catalogue that cannot be read gives no names.
 QStringList names(const QString& databasePath, const QString& where, const QVariantList& values)
 {
-    QStringList list;
     jet::Database db = jet::OpenDatabase(databasePath);
-    jet::Recordset rs = db.OpenRecordset(
+    std::optional<QStringList> list = db.readTextColumn(
         QStringLiteral("SELECT Album FROM songs WHERE Album IS NOT NULL ") + where + QStringLiteral("ORDER BY ID"), values);
-    list.reserve(rs.RecordCount());
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-        list << rs.Fields(QStringLiteral("Album")).toString();
-    jet::sortAlbumNames(list);
-    return list;
+    if (!list)
+        return {};
+    jet::sortAlbumNames(*list);
+    return std::move(*list);
 }
 
 } // namespace

@@ -1,25 +1,35 @@
 #include "platform/jet/cells.h"
 
-#include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace jet::detail {
 
-namespace {
-constexpr size_t blockSize = 64 * 1024;
-}
-
 void Cells::keepBytes(Cell& cell, const char* data, size_t length)
 {
-    if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < length) {
-        blocks.emplace_back();
-        blocks.back().reserve(std::max(blockSize, length));
-    }
-    std::vector<char>& block = blocks.back();
-    cell.bytes.block = uint32_t(blocks.size() - 1);
-    cell.bytes.offset = uint32_t(block.size());
     cell.length = uint32_t(length);
-    block.insert(block.end(), data, data + length);
+    if (length > pooledBlockBytes) {
+        large.emplace_back(data, qsizetype(length));
+        cell.bytes.block = ownBlock | uint32_t(large.size() - 1);
+        cell.bytes.offset = 0;
+        return;
+    }
+    if (blocks.empty() || pooledBlockBytes - lastBlockUsed < length) {
+        blocks.emplace_back();
+        lastBlockUsed = 0;
+    }
+    cell.bytes.block = uint32_t(blocks.size() - 1);
+    cell.bytes.offset = uint32_t(lastBlockUsed);
+    if (length)
+        std::memcpy(blocks.back().data() + lastBlockUsed, data, length);
+    lastBlockUsed += length;
+}
+
+const char* Cells::bytesOf(const Cell& cell) const
+{
+    if (cell.bytes.block & ownBlock)
+        return large[cell.bytes.block & ~ownBlock].constData();
+    return reinterpret_cast<const char*>(blocks[cell.bytes.block].data()) + cell.bytes.offset;
 }
 
 void Cells::append(sqlite3_stmt* statement, int column)
@@ -52,7 +62,8 @@ void Cells::append(sqlite3_stmt* statement, int column)
 
 void Cells::grow(size_t count)
 {
-    cells.resize(cells.size() + count);
+    for (size_t i = 0; i < count; ++i)
+        cells.push_back(Cell{});
 }
 
 void Cells::set(size_t index, const QVariant& value)
@@ -98,7 +109,7 @@ QVariant Cells::value(size_t index) const
 
 void Cells::erase(size_t first, size_t count)
 {
-    cells.erase(cells.begin() + qsizetype(first), cells.begin() + qsizetype(first + count));
+    cells.erase(first, count);
 }
 
 } // namespace jet::detail

@@ -1,12 +1,12 @@
 #pragma once
 // The values of a record set, kept as the engine gave them (numbers as numbers, text as UTF-8
 // bytes) and turned into Qt values only when a field is read, so a walk that reads one field of
-// each record pays for that field alone. Everything is kept in blocks of moderate size: one
-// large array for a large set would come fresh from the system, page by page, at every read.
+// each record pays for that field alone. Everything is kept in pooled blocks (pooled_blocks.h).
+
+#include "platform/jet/pooled_blocks.h"
 
 #include <QVariant>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -35,14 +35,17 @@ private:
             struct {
                 uint32_t block;
                 uint32_t offset;
-            } bytes; // of text or blob, in `blocks`
+            } bytes; // of text or blob, in `blocks`, or from `ownBlock` on in `large`
         };
     };
+    static constexpr uint32_t ownBlock = 0x80000000u;
     void keepBytes(Cell& cell, const char* data, size_t length);
-    const char* bytesOf(const Cell& cell) const { return blocks[cell.bytes.block].data() + cell.bytes.offset; }
+    const char* bytesOf(const Cell& cell) const;
 
-    std::deque<Cell> cells;
-    std::vector<std::vector<char>> blocks; // never grown past their first capacity, so bytes stay put
+    PooledArray<Cell> cells;
+    std::vector<PooledBlock> blocks;
+    size_t lastBlockUsed = 0;
+    std::vector<QByteArray> large; // values larger than a block, one allocation each
 };
 
 } // namespace jet::detail

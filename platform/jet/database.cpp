@@ -2,6 +2,8 @@
 
 #include "platform/jet/connection.h"
 
+#include <sqlite3.h>
+
 namespace jet {
 
 Database OpenDatabase(const QString& path)
@@ -26,6 +28,33 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& values
     Recordset records = Recordset::open(connection, sql, values);
     lastError = records.error();
     return records;
+}
+
+std::optional<QStringList> Database::readTextColumn(const QString& sql, const QVariantList& values)
+{
+    lastError = {};
+    if (!connection) {
+        fail(layerError(ObjectClosed));
+        return std::nullopt;
+    }
+    detail::Statement statement = connection->prepare(sql, lastError);
+    if (!statement || !statement.bind(values, lastError))
+        return std::nullopt;
+    if (!sqlite3_stmt_readonly(statement.get()) || statement.columnCount() == 0) {
+        fail(layerError(InvalidOperation, QStringLiteral("Only a SELECT reads a column.")));
+        return std::nullopt;
+    }
+    QStringList texts;
+    int rc;
+    while ((rc = statement.step()) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        texts << (text ? QString::fromUtf8(text, sqlite3_column_bytes(statement.get(), 0)) : QString());
+    }
+    if (rc != SQLITE_DONE) {
+        fail(detail::engineError(connection->handle()));
+        return std::nullopt;
+    }
+    return texts;
 }
 
 bool Database::Execute(const QString& sql, const QVariantList& values)

@@ -32,6 +32,9 @@ public:
     // one table can also be changed (Edit, AddNew, Delete). A failed open gives an empty record set
     // that carries the error.
     Recordset OpenRecordset(const QString& sql, const QVariantList& values = {});
+    // The first column of every row of one SELECT as text (Null as a null string), read straight
+    // into strings: for a long list that is only read, without a record set's cursor and copies.
+    std::optional<QStringList> readTextColumn(const QString& sql, const QVariantList& values = {});
     // One statement that returns no records (CREATE TABLE, UPDATE, DELETE ...).
     bool Execute(const QString& sql, const QVariantList& values = {});
     // The names of the tables, in the order they were created.

@@ -290,10 +290,10 @@ bool Recordset::Update()
             fields.push_back({tableColumnOf[i], buffer[i]});
     }
     if (mode == Mode::Editing) {
-        if (!detail::updateRow(*connection, *table, rowids[index], fields, lastError))
+        if (!detail::updateRow(*connection, *table, rowids[size_t(index)], fields, lastError))
             return false;
         mode = Mode::Browsing;
-        return storeRow(size_t(index), rowids[index]);
+        return storeRow(size_t(index), rowids[size_t(index)]);
     }
     const std::optional<qint64> rowid = detail::insertRow(*connection, *table, fields, lastError);
     if (!rowid)
@@ -336,10 +336,10 @@ bool Recordset::Delete()
         return false;
     if (!hasCurrentRecord() || mode != Mode::Browsing)
         return fail(layerError(onDeleted ? RecordDeleted : NoCurrentRecord));
-    if (!detail::deleteRow(*connection, *table, rowids[index], lastError))
+    if (!detail::deleteRow(*connection, *table, rowids[size_t(index)], lastError))
         return false;
     cells.erase(size_t(index) * names.size(), names.size());
-    rowids.erase(rowids.begin() + index);
+    rowids.erase(size_t(index), 1);
     onDeleted = true;
     return true;
 }

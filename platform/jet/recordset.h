@@ -77,7 +77,7 @@ private:
     std::shared_ptr<detail::Connection> connection; // only while the set can change its table
     QStringList names;
     detail::Cells cells; // row after row
-    std::vector<qint64> rowids;
+    detail::PooledArray<qint64> rowids;
     std::optional<detail::TableInfo> table;
     std::vector<int> tableColumnOf; // table column of each field
 

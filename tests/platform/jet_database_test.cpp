@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -234,6 +235,24 @@ void JetDatabaseTest::expectKeyedOrderIsCollated(const QStringList& names)
     EXPECT_EQ(keyed, collated);
 }
 
+// Names of up to `maxParts` parts drawn from the given ones, the same every run.
+QStringList namesFrom(const QStringList& parts, int count, int maxParts)
+{
+    QStringList names;
+    quint32 seed = 7;
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        seed = seed * 1103515245u + 12345u;
+        const int partCount = int((seed >> 16) % quint32(maxParts + 1));
+        for (int p = 0; p < partCount; ++p) {
+            seed = seed * 1103515245u + 12345u;
+            name += parts[int((seed >> 16) % quint32(parts.size()))];
+        }
+        names << name;
+    }
+    return names;
+}
+
 // Sorting names by their keys gives exactly the collation's order, names equal to it keeping
 // their order: checked on thousands of names of mixed case, accents, digits, signs and
 // blanks, duplicates and names the collation ignores altogether among them.
@@ -242,19 +261,28 @@ TEST_F(JetDatabaseTest, AlbumNamesSortedByKeyInTheCollationsOrder)
     static const QStringList parts{"ab", "AB", "Zap", "pa", "Ó", "la", "fur", "é", "É", "mi", "O'", "Bri", "en",
                                    " ", "Ä", "ngel", "Sig", "ur", "rós", "100%", "_", "01", "2", "-", "Œ", "ß",
                                    "ss", "\x01", "日本", "ǅ", "\t", ".", "Ø"};
-    QStringList names{"", "\x01", "", "\x01\x02"};
-    quint32 seed = 7;
-    for (int i = 0; i < 3000; ++i) {
-        QString name;
-        seed = seed * 1103515245u + 12345u;
-        const int count = int((seed >> 16) % 4);
-        for (int p = 0; p < count; ++p) {
-            seed = seed * 1103515245u + 12345u;
-            name += parts[int((seed >> 16) % parts.size())];
-        }
-        names << name;
+    expectKeyedOrderIsCollated(QStringList{"", "\x01", "", "\x01\x02"} + namesFrom(parts, 3000, 3));
+}
+
+// Languages whose letters join in pairs ("ch", "aa", "l·", "ñ" written in two, "č" with a
+// mark between), sort after "z" or compare accents from the end, and names alike in their
+// first twenty letters.
+TEST_F(JetDatabaseTest, AlbumNamesSortedInTheCollationsOrderInOtherLanguages)
+{
+    static const QStringList parts{
+        "ch", "Ch", "CH", "c", "h", "aa", "Aa", "a", "l", "L", "ll", "l·", "L·", "·", "n", "ñ", "n\u0303", "N\u0303",
+        "dz", "dzs", "cs", "gy", "ö", "ø", "å", "æ", "þ", "ð", "ı", "İ", "i", "ç", "ł", "ż", "č", "c\u030c", "c\u0323\u030c", "ř", "š",
+        "ß", "œ", "ij", "é", "e", "ü", "u", "z", "\u00a0", "4", "'", " ", "Best of the Best of the ", "日本"};
+    // Long enough a list for the sort to look up its letters' weights.
+    const QStringList names = namesFrom(parts, 6000, 4);
+    const QLocale before;
+    for (const char* language :
+         {"en_US", "cs_CZ", "da_DK", "es_ES", "sv_SE", "tr_TR", "hu_HU", "pl_PL", "fr_CA", "de_DE", "ja_JP"}) {
+        SCOPED_TRACE(language);
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        expectKeyedOrderIsCollated(names);
     }
-    expectKeyedOrderIsCollated(names);
+    QLocale::setDefault(before);
 }
 
 // Names that come several times running (a row per track) and names in decomposed and

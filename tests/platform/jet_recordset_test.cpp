@@ -77,6 +77,61 @@ TEST_F(JetRecordsetTest, QueriesTheProgramRunsGiveTheirRecordsInOrder)
     }
 }
 
+// A set larger than the blocks its values are kept in, with a value larger than a block,
+// read, changed in the middle and read again by a later set in the blocks the first let go.
+TEST_F(JetRecordsetTest, LargeSetsReadBackExactly)
+{
+    const QString large(200 * 1024, QChar(u'é'));
+    ASSERT_TRUE(db.Transaction([&] {
+        bool stored = db.Execute("DELETE FROM songs");
+        for (int i = 0; i < 10000 && stored; ++i)
+            stored = db.Execute("INSERT INTO songs (Album, TrackNo) VALUES (?, ?)",
+                                {i == 5000 ? large : QString("Album %1").arg(i), i});
+        return stored;
+    }));
+    const auto expectAll = [&](int deleted) {
+        jet::Recordset records = db.OpenRecordset("SELECT Album, TrackNo FROM songs ORDER BY ID");
+        ASSERT_EQ(records.RecordCount(), deleted < 0 ? 10000 : 9999);
+        for (int i = 0; !records.IsEOF(); ++i, records.MoveNext()) {
+            if (i == deleted)
+                ++i;
+            ASSERT_EQ(records.Fields("TrackNo").toInt(), i);
+            ASSERT_EQ(records.Fields("Album").toString(), i == 5000 ? large : QString("Album %1").arg(i));
+        }
+    };
+    expectAll(-1);
+    {
+        jet::Recordset records = db.OpenRecordset("SELECT Album, TrackNo FROM songs ORDER BY ID");
+        for (int i = 0; i < 4200; ++i)
+            records.MoveNext();
+        ASSERT_TRUE(records.Delete());
+        records.MoveNext();
+        EXPECT_EQ(records.Fields("TrackNo").toInt(), 4201);
+        records.MoveLast();
+        EXPECT_EQ(records.Fields("Album").toString(), "Album 9999");
+    }
+    expectAll(4200);
+}
+
+// The plain column read: the first column as text, Null as a null string, only for a SELECT.
+TEST_F(JetRecordsetTest, TextColumnReadsTheFirstColumnOfASelect)
+{
+    EXPECT_EQ(db.readTextColumn("SELECT Track, Album FROM songs ORDER BY Album"),
+              (QStringList{"Rock", "Rock", "Jazz", QString(), "Jazz", "Rock"}));
+    EXPECT_TRUE(db.readTextColumn("SELECT Track FROM songs ORDER BY Album").value()[3].isNull());
+    EXPECT_EQ(db.readTextColumn("SELECT TrackNo FROM songs WHERE Album = ?", {"Apple"}), QStringList{"12"});
+    EXPECT_EQ(db.readTextColumn("SELECT Album FROM songs WHERE Track = ?", {"Pop"}), QStringList{});
+
+    for (const char* refused : {"DELETE FROM songs", "SELECT 1; DELETE FROM songs", "SELECT * FROM nowhere"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(db.readTextColumn(refused));
+        EXPECT_TRUE(db.error().isSet());
+    }
+    EXPECT_FALSE(db.readTextColumn("SELECT Album FROM songs WHERE Album = ?", {"a", "b"}));
+    EXPECT_EQ(db.error().number, SQLITE_RANGE);
+    EXPECT_EQ(queryValue(catalogue, "SELECT count(*) FROM songs").toInt(), 6);
+}
+
 TEST_F(JetRecordsetTest, CursorMovesAndFailsWhereTheProgramExpects)
 {
     jet::Recordset records = db.OpenRecordset("SELECT Album FROM songs WHERE Track = 'Jazz' ORDER BY Album");
