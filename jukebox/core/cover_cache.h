@@ -8,6 +8,9 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QThreadPool>
+#include <utility>
+#include <vector>
 
 class CoverCache {
 public:
@@ -20,12 +23,18 @@ public:
     // pixmap when the file is missing or no picture. Recognised by content, not by the file
     // name's extension. A picture shown at two sizes is decoded for each.
     QPixmap cover(const QString& path, QSize size);
+    // Decodes the pictures not kept yet side by side, a thread each, and keeps them for cover():
+    // a page of new covers then takes about as long as its slowest cover, not as all of them.
+    void decodeAhead(const std::vector<std::pair<QString, QSize>>& wanted);
     // How many times a file was decoded (for checks of the cache).
     int decodes() const { return decodeCount; }
     // The bytes of the pictures held.
     qint64 bytes() const { return pictures.totalCost(); }
 
 private:
+    void keep(const QString& key, const QPixmap& decoded);
+
     QCache<QString, QPixmap> pictures;
     int decodeCount = 0;
+    QThreadPool decoders;
 };

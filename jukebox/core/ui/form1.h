@@ -358,7 +358,9 @@ private:
     void wireNavigation();
     void buttonsToRest();
     bool letterJumpTo(const QString& letter);
-    void fillSlot(int i, std::optional<int> entry);
+    // Fills the slot's captions from the album at that entry of the list; the picture it shows
+    // is returned (empty: none), to be decoded with the page's others.
+    QString fillSlot(int i, std::optional<int> entry);
     QPixmap coverFor(const QString& path, const QWidget* shownIn);
 
     // Album popup actions: makes the record of the album the slot shows current; false, with the

@@ -128,6 +128,39 @@ TEST_F(CoverCacheTest, ChangedCoverFileIsDecodedAgain)
 }
 
 // A picture turned upright by its orientation tag fills the size asked for as shown.
+// A page's covers decoded side by side are the pictures cover() shows, each decoded once: one
+// kept already, one asked for twice, a missing file and a file that is no picture among them.
+TEST_F(CoverCacheTest, CoversDecodedAheadAreShownWithoutDecodingAgain)
+{
+    CoverCache cache;
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    std::vector<std::pair<QString, QSize>> page;
+    for (int i = 0; i < 4; ++i)
+        page.emplace_back(writePicture(file(QString("c%1.jpg").arg(i)), {800, 600}, colours[i]), QSize(200, 150));
+    QFile broken(file("broken.jpg"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("no picture");
+    broken.close();
+    cache.cover(page[0].first, page[0].second);
+    page.push_back(page[1]);
+    page.emplace_back(file("missing.jpg"), QSize(200, 150));
+    page.emplace_back(broken.fileName(), QSize(200, 150));
+
+    cache.decodeAhead(page);
+    EXPECT_EQ(cache.decodes(), 5); // c0 before; c1, c2, c3 and the broken file now
+    for (int i = 0; i < 4; ++i) {
+        const QPixmap shown = cache.cover(page[size_t(i)].first, page[size_t(i)].second);
+        EXPECT_EQ(shown.size(), QSize(200, 150));
+        EXPECT_TRUE(near(centreOf(shown), colours[i])) << i;
+    }
+    EXPECT_TRUE(cache.cover(broken.fileName(), {200, 150}).isNull());
+    EXPECT_TRUE(cache.cover(file("missing.jpg"), {200, 150}).isNull());
+    EXPECT_EQ(cache.decodes(), 5);
+    // The four pictures, and the little the broken file's entry weighs.
+    EXPECT_GT(cache.bytes(), 4 * bytesOf({200, 150}));
+    EXPECT_LT(cache.bytes(), 4 * bytesOf({200, 150}) + 1024);
+}
+
 TEST_F(CoverCacheTest, UprightPictureFillsTheSizeAsShown)
 {
     // Stored 400 wide and 200 high with orientation 6 (turn a quarter clockwise): shown 200 x 400.
