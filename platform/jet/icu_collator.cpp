@@ -84,6 +84,15 @@ int SortKeys::compare(size_t a, size_t b) const
     return (lengthA > lengthB) - (lengthA < lengthB);
 }
 
+quint64 SortKeys::head(size_t i) const
+{
+    const auto [start, end] = keyStarts[i];
+    quint64 number = 0;
+    for (size_t k = 0; k < 8; ++k)
+        number = number << 8 | (start + k < end ? bytes[start + k] : 0);
+    return number;
+}
+
 // Left uninitialised: every byte read was written by ICU.
 void SortKeys::grow(size_t used, size_t atLeast)
 {

@@ -3,6 +3,7 @@
 // itself: sort keys, whose bytes compare as the collator compares the names.
 
 #include <QString>
+#include <QtGlobal>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     size_t size() const { return keyStarts.size(); }
     // Key order; 0 when the keys are equal.
     int compare(size_t a, size_t b) const;
+    // The key's first 8 bytes as a number in the keys' order (a key holds no zero byte, so a
+    // shorter one padded with zeros stays before the longer ones it begins).
+    quint64 head(size_t i) const;
 
 private:
     void grow(size_t used, size_t atLeast);

@@ -123,8 +123,10 @@ LeadingPrimaries::Prefix LeadingPrimaries::of(const QString& name) const
         filled += entry.rank != 0;
     }
     prefix.known = uint8_t(i == size || filled == length ? length : filled);
-    for (const uint8_t rank : leading)
-        prefix.ranks = prefix.ranks << 8 | rank;
+    for (int k = 0; k < 8; ++k) {
+        prefix.head = prefix.head << 8 | leading[k];
+        prefix.tail = prefix.tail << 8 | leading[8 + k];
+    }
     return prefix;
 }
 

@@ -19,9 +19,11 @@ public:
     static constexpr int length = 16;
 
     // The primary weights of a name's first characters as one-byte ranks in the collator's
-    // order, the first in the highest byte; past the name's end the ranks are 0.
+    // order, the first in the highest byte of `head`, the ninth in that of `tail`; past the
+    // name's end the ranks are 0.
     struct Prefix {
-        unsigned __int128 ranks = 0;
+        uint64_t head = 0;
+        uint64_t tail = 0;
         // How many leading ranks are the collator's own: `length` when all are, fewer where a
         // character not looked up (or one the collator may join to the next) comes first.
         uint8_t known = 0;
@@ -40,12 +42,18 @@ public:
         const int known = a.known < b.known ? a.known : b.known;
         if (known == 0)
             return false;
-        const unsigned __int128 mask = ~static_cast<unsigned __int128>(0) << (8 * (length - known));
-        const unsigned __int128 left = a.ranks & mask;
-        const unsigned __int128 right = b.ranks & mask;
-        if (left == right)
+        const uint64_t all = ~uint64_t(0);
+        const uint64_t headMask = known >= 8 ? all : all << (8 * (8 - known));
+        if ((a.head & headMask) != (b.head & headMask)) {
+            aFirst = (a.head & headMask) < (b.head & headMask);
+            return true;
+        }
+        if (known <= 8)
             return false;
-        aFirst = left < right;
+        const uint64_t tailMask = all << (8 * (length - known));
+        if ((a.tail & tailMask) == (b.tail & tailMask))
+            return false;
+        aFirst = (a.tail & tailMask) < (b.tail & tailMask);
         return true;
     }
 

@@ -1,5 +1,6 @@
 #include "platform/jet/data_control.h"
 #include "platform/jet/bound_text.h"
+#include "platform/jet/album_order.h"
 #include "platform/jet/albumsort.h"
 #include "platform/jet/database.h"
 #include "tests/platform/jet_test_schema.h"
@@ -30,6 +31,7 @@ struct JetDatabaseTest : ::testing::Test {
     }
 
     QStringList filesBeside() const { return QDir(env.root()).entryList(QDir::Files, QDir::Name); }
+    QStringList collated(const QStringList& names);
     void expectKeyedOrderIsCollated(const QStringList& names);
 };
 
@@ -214,25 +216,30 @@ TEST_F(JetDatabaseTest, AlbumSortOrdersAccentsAndCaseAsAReaderExpects)
                                   "O'Brien", "Oasis", "Ólafur", "Zappa", "zz top"}));
 }
 
-// Sorting names by their keys gives what SQLite's ALBUMSORT gives, equal names in ID order.
-void JetDatabaseTest::expectKeyedOrderIsCollated(const QStringList& names)
+// The names in the order SQLite's ALBUMSORT gives them, equal names in ID order.
+QStringList JetDatabaseTest::collated(const QStringList& names)
 {
     executeSql(catalogue, "DELETE FROM songs");
     jet::Database db = jet::OpenDatabase(catalogue);
-    ASSERT_TRUE(db.Transaction([&] {
+    EXPECT_TRUE(db.Transaction([&] {
         for (const QString& name : names)
             if (!db.Execute("INSERT INTO songs (Album) VALUES (?)", {name}))
                 return false;
         return true;
     }));
-    QStringList collated;
+    QStringList order;
     for (jet::Recordset rs = db.OpenRecordset("SELECT Album FROM songs ORDER BY Album COLLATE ALBUMSORT, ID");
          !rs.IsEOF(); rs.MoveNext())
-        collated << rs.Fields("Album").toString();
+        order << rs.Fields("Album").toString();
+    return order;
+}
 
+// Sorting names by their keys gives what SQLite's ALBUMSORT gives, equal names in ID order.
+void JetDatabaseTest::expectKeyedOrderIsCollated(const QStringList& names)
+{
     QStringList keyed = names; // in ID order
     jet::sortAlbumNames(keyed);
-    EXPECT_EQ(keyed, collated);
+    EXPECT_EQ(keyed, collated(names));
 }
 
 // Names of up to `maxParts` parts drawn from the given ones, the same every run.
@@ -273,14 +280,19 @@ TEST_F(JetDatabaseTest, AlbumNamesSortedInTheCollationsOrderInOtherLanguages)
         "ch", "Ch", "CH", "c", "h", "aa", "Aa", "a", "l", "L", "ll", "l·", "L·", "·", "n", "ñ", "n\u0303", "N\u0303",
         "dz", "dzs", "cs", "gy", "ö", "ø", "å", "æ", "þ", "ð", "ı", "İ", "i", "ç", "ł", "ż", "č", "c\u030c", "c\u0323\u030c", "ř", "š",
         "ß", "œ", "ij", "é", "e", "ü", "u", "z", "\u00a0", "4", "'", " ", "Best of the Best of the ", "日本"};
-    // Long enough a list for the sort to look up its letters' weights.
-    const QStringList names = namesFrom(parts, 6000, 4);
+    const QStringList names = namesFrom(parts, 3000, 4);
     const QLocale before;
     for (const char* language :
          {"en_US", "cs_CZ", "da_DK", "es_ES", "sv_SE", "tr_TR", "hu_HU", "pl_PL", "fr_CA", "de_DE", "ja_JP"}) {
         SCOPED_TRACE(language);
-        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
-        expectKeyedOrderIsCollated(names);
+        const QLocale locale(QString::fromLatin1(language));
+        QLocale::setDefault(locale); // for ALBUMSORT
+        jet::detail::AlbumOrder order(locale);
+        order.lookUpLeadingPrimaries();
+        QStringList placed;
+        for (const quint32 at : order.of(names))
+            placed << names[at];
+        EXPECT_EQ(placed, collated(names));
     }
     QLocale::setDefault(before);
 }
