@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unicode/ucoleitr.h>
 #include <unicode/uset.h>
@@ -20,13 +21,13 @@ struct CloseSet {
 };
 
 // The character's primary weight bytes: empty when it has none, several weights run together
-// when it expands to more than one.
-std::string primaryKey(const UCollator* collator, char16_t c)
+// when it expands to more than one; nullopt when ICU gave no key.
+std::optional<std::string> primaryKey(const UCollator* collator, char16_t c)
 {
     uint8_t bytes[64];
     const int32_t length = ucol_getSortKey(collator, &c, 1, bytes, sizeof bytes);
     if (length <= 0 || size_t(length) > sizeof bytes)
-        return {};
+        return std::nullopt;
     return std::string(reinterpret_cast<const char*>(bytes), size_t(length) - 1); // without the closing zero
 }
 
@@ -58,11 +59,11 @@ LeadingPrimaries::LeadingPrimaries(const UCollator* collator)
         return;
 
     std::map<std::string, uint8_t> rankOf;
-    std::array<std::string, end> keys;
+    std::array<std::optional<std::string>, end> keys;
     for (char16_t c = 0; c < end; ++c) {
         keys[c] = primaryKey(primary.get(), c);
-        if (!keys[c].empty() && singleElement(primary.get(), c))
-            rankOf.emplace(keys[c], 0);
+        if (keys[c] && !keys[c]->empty() && singleElement(primary.get(), c))
+            rankOf.emplace(*keys[c], 0);
     }
     if (rankOf.size() > 255)
         return;
@@ -73,11 +74,13 @@ LeadingPrimaries::LeadingPrimaries(const UCollator* collator)
     // A character whose key equals one such weight has that weight alone: so has an accented
     // letter its base letter's, the accent weighing only at later levels.
     for (char16_t c = 0; c < end; ++c) {
-        if (keys[c].empty()) {
+        if (!keys[c])
+            continue; // left unknown
+        if (keys[c]->empty()) {
             table[c] = {0, Kind::Plain};
             continue;
         }
-        const auto found = rankOf.find(keys[c]);
+        const auto found = rankOf.find(*keys[c]);
         if (found != rankOf.end())
             table[c] = {found->second, Kind::Plain};
     }
