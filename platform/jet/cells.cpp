@@ -34,25 +34,25 @@ const char* Cells::bytesOf(const Cell& cell) const
 
 void Cells::append(sqlite3_stmt* statement, int column)
 {
+    // The connection is used by one thread alone, so the column's value is read in place.
+    sqlite3_value* value = sqlite3_column_value(statement, column);
     Cell cell;
-    switch (sqlite3_column_type(statement, column)) {
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         cell.kind = Kind::Integer;
-        cell.integer = sqlite3_column_int64(statement, column);
+        cell.integer = sqlite3_value_int64(value);
         break;
     case SQLITE_FLOAT:
         cell.kind = Kind::Real;
-        cell.real = sqlite3_column_double(statement, column);
+        cell.real = sqlite3_value_double(value);
         break;
     case SQLITE_TEXT:
         cell.kind = Kind::Text;
-        keepBytes(cell, reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                  size_t(sqlite3_column_bytes(statement, column)));
+        keepBytes(cell, reinterpret_cast<const char*>(sqlite3_value_text(value)), size_t(sqlite3_value_bytes(value)));
         break;
     case SQLITE_BLOB:
         cell.kind = Kind::Blob;
-        keepBytes(cell, static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                  size_t(sqlite3_column_bytes(statement, column)));
+        keepBytes(cell, static_cast<const char*>(sqlite3_value_blob(value)), size_t(sqlite3_value_bytes(value)));
         break;
     default:
         break;

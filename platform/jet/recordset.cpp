@@ -105,13 +105,14 @@ Recordset Recordset::open(const std::shared_ptr<Connection>& connection, const Q
         return failed(error);
 
     Recordset records;
-    for (int i = first; i < statement.columnCount(); ++i)
+    const int columns = statement.columnCount();
+    for (int i = first; i < columns; ++i)
         records.names << QString::fromUtf8(sqlite3_column_name(statement.get(), i));
     int rc;
     while ((rc = statement.step()) == SQLITE_ROW) {
         if (first)
             records.rowids.push_back(sqlite3_column_int64(statement.get(), 0));
-        for (int i = first; i < statement.columnCount(); ++i)
+        for (int i = first; i < columns; ++i)
             records.cells.append(statement.get(), i);
     }
     // A set that could only be read in part is no set: the reader finds no records.
@@ -151,6 +152,13 @@ int Recordset::fieldIndex(const QString& name) const
     return -1;
 }
 
+// Most calls find no error to clear, and that costs next to nothing in a walk over thousands.
+void Recordset::clearError() const
+{
+    if (lastError.isSet())
+        lastError = {};
+}
+
 bool Recordset::fail(const Error& error) const
 {
     lastError = error;
@@ -176,7 +184,7 @@ void Recordset::moveTo(qint64 target)
 
 bool Recordset::MoveFirst()
 {
-    lastError = {};
+    clearError();
     if (rowCount() == 0)
         return fail(layerError(NoCurrentRecord));
     moveTo(0);
@@ -185,7 +193,7 @@ bool Recordset::MoveFirst()
 
 bool Recordset::MoveLast()
 {
-    lastError = {};
+    clearError();
     if (rowCount() == 0)
         return fail(layerError(NoCurrentRecord));
     moveTo(qint64(rowCount()) - 1);
@@ -194,7 +202,7 @@ bool Recordset::MoveLast()
 
 bool Recordset::MoveNext()
 {
-    lastError = {};
+    clearError();
     if (eof)
         return fail(layerError(NoCurrentRecord));
     // After a Delete the index already names the record that followed the deleted one.
@@ -204,7 +212,7 @@ bool Recordset::MoveNext()
 
 bool Recordset::MovePrevious()
 {
-    lastError = {};
+    clearError();
     if (bof)
         return fail(layerError(NoCurrentRecord));
     moveTo(index - 1);
@@ -213,7 +221,7 @@ bool Recordset::MovePrevious()
 
 QVariant Recordset::Fields(const QString& name) const
 {
-    lastError = {};
+    clearError();
     const int field = fieldIndex(name);
     if (field < 0) {
         fail(layerError(ItemNotFound, name));
@@ -230,7 +238,7 @@ QVariant Recordset::Fields(const QString& name) const
 
 bool Recordset::Edit()
 {
-    lastError = {};
+    clearError();
     if (!failUnlessUpdatable())
         return false;
     if (!hasCurrentRecord())
@@ -245,7 +253,7 @@ bool Recordset::Edit()
 
 bool Recordset::AddNew()
 {
-    lastError = {};
+    clearError();
     if (!failUnlessUpdatable())
         return false;
     buffer.assign(names.size(), QVariant());
@@ -256,7 +264,7 @@ bool Recordset::AddNew()
 
 bool Recordset::SetField(const QString& name, const QVariant& value)
 {
-    lastError = {};
+    clearError();
     if (mode == Mode::Browsing)
         return fail(layerError(UpdateWithoutEdit));
     const int field = fieldIndex(name);
@@ -279,7 +287,7 @@ bool Recordset::SetField(const QString& name, const QVariant& value)
 
 bool Recordset::Update()
 {
-    lastError = {};
+    clearError();
     if (mode == Mode::Browsing)
         return fail(layerError(UpdateWithoutEdit));
     std::vector<detail::FieldValue> fields;
@@ -331,7 +339,7 @@ bool Recordset::storeRow(size_t row, qint64 rowid)
 
 bool Recordset::Delete()
 {
-    lastError = {};
+    clearError();
     if (!failUnlessUpdatable())
         return false;
     if (!hasCurrentRecord() || mode != Mode::Browsing)

@@ -69,6 +69,7 @@ private:
     size_t rowCount() const { return names.isEmpty() ? 0 : cells.size() / size_t(names.size()); }
     bool hasCurrentRecord() const { return !bof && !eof && !onDeleted; }
     int fieldIndex(const QString& name) const;
+    void clearError() const;
     bool fail(const Error& error) const;
     bool failUnlessUpdatable() const;
     void moveTo(qint64 index);
