@@ -111,8 +111,7 @@ void Form1::createPanels()
 
     createCollectionsPanel(); // over the open album's cover and the track list
 
-    Picture1 = child<forms::Image>(this, "Picture1");
-    Picture1->setPicture(QPixmap::fromImage(artwork::welcome()));
+    Picture1 = child<forms::Image>(this, "Picture1"); // its picture is drawn by the first start, which shows it
     setTwips(Picture1, 0, 600, 10575, 8205);
     Picture1->hide();
     connect(Picture1, &forms::Label::clicked, this, &Form1::Picture1_Click);

@@ -1,6 +1,7 @@
 // The main screen's start-up and shutdown.
 #include "jukebox/core/ui/form1.h"
 
+#include "assets/artwork/artwork.h"
 #include "jukebox/core/catalogue.h"
 #include "jukebox/core/first_run.h"
 #include "jukebox/core/module1.h"
@@ -74,6 +75,8 @@ void Form1::Form_Load()
     updategenres();
     updateplaylists();
     setTwips(Picture1, SW / 2 - 5500, 600, 10575, 8205);
+    if (isFirstRun)
+        Picture1->setPicture(QPixmap::fromImage(artwork::welcome()));
     Picture1->setVisible(isFirstRun);
     Picture1->raise();
     // An empty or non-numeric saved volume leaves the player's own.

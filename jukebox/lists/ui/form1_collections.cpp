@@ -1,6 +1,7 @@
 // Collections mode: entering it, the list of collections, opening a collection and deleting it.
 #include "jukebox/core/ui/form1.h"
 
+#include "assets/artwork/artwork.h"
 #include "jukebox/core/module1.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/shell/shell.h"
@@ -18,6 +19,8 @@ void Form1::mnucoll_Click()
     Command2->setEnabled(false);
     Command3->setEnabled(false);
     CollSave->setEnabled(false);
+    if (collBackdrop->picture().isNull())
+        collBackdrop->setPicture(QPixmap::fromImage(artwork::collectionsPanel()));
     collFrame->show();
     NewColl->setEnabled(true);
     setGridEnabled(false);

@@ -43,8 +43,7 @@ void Form1::createCollectionsPanel()
     collFrame = child<QFrame>(RtFrame, "collFrame");
     place(collFrame, 0, 68, 272, 225);
     collFrame->hide();
-    collBackdrop = child<forms::Image>(collFrame, "collBackdrop");
-    collBackdrop->setPicture(QPixmap::fromImage(artwork::collectionsPanel()));
+    collBackdrop = child<forms::Image>(collFrame, "collBackdrop"); // drawn when the panel first shows
     place(collBackdrop, 0, 0, 272, 225);
 
     Command1 = button(collFrame, "Command1", QStringLiteral("My Colls."), 14);

@@ -92,6 +92,7 @@ TEST(Form1Startup, FirstRunInstallsTheUsersFilesAndShowsTheWelcome)
     EXPECT_EQ(form->BText1.Text(), music + "/Orla Benn - Glass Rivers/"); // the last album the page found
     EXPECT_EQ(env.dialogs.shown.size(), 1u); // the template needs no upgrade
     EXPECT_FALSE(form->Picture1->isHidden());
+    EXPECT_EQ(form->Picture1->picture().size(), QSize(705, 547)); // the welcome picture
     form->Picture1_Click();
     EXPECT_TRUE(form->Picture1->isHidden());
 }
@@ -108,6 +109,7 @@ TEST(Form1Startup, SecondStartCopiesNothingAndShowsNoWelcome)
     StartedForm second(env);
     EXPECT_TRUE(env.dialogs.shown.empty());
     EXPECT_TRUE(second->Picture1->isHidden());
+    EXPECT_TRUE(second->Picture1->picture().isNull()); // not even drawn
     EXPECT_EQ(readFile(track), "the user's own edit");
 }
 
