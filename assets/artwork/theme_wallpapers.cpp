@@ -24,14 +24,18 @@ QColor withAlpha(QColor c, int alpha)
     return c;
 }
 
+// Fills the whole picture with a gradient from top to bottom through the given stops.
+void fillTopToBottom(QPainter& p, qreal w, qreal h, std::initializer_list<QGradientStop> stops)
+{
+    QLinearGradient gradient(0, 0, 0, h);
+    gradient.setStops(QGradientStops(stops));
+    p.fillRect(QRectF(0, 0, w, h), gradient);
+}
+
 // Brushed steel: light at the top, fine horizontal strokes and a diagonal sheen.
 void metal(QPainter& p, qreal w, qreal h)
 {
-    QLinearGradient base(0, 0, 0, h);
-    base.setColorAt(0, QColor(214, 216, 220));
-    base.setColorAt(0.5, QColor(168, 168, 170));
-    base.setColorAt(1, QColor(118, 120, 124));
-    p.fillRect(QRectF(0, 0, w, h), base);
+    fillTopToBottom(p, w, h, {{0, QColor(214, 216, 220)}, {0.5, QColor(168, 168, 170)}, {1, QColor(118, 120, 124)}});
     for (int y = 0; y < int(h); y += 2) {
         const int alpha = int(10 + scatter(y) * 26);
         p.setPen(QPen(scatter(y + 7) < 0.5 ? QColor(255, 255, 255, alpha) : QColor(40, 40, 48, alpha), 1));
@@ -59,11 +63,7 @@ void metal(QPainter& p, qreal w, qreal h)
 // Deep blue shading to a bright blue, lit from the top left.
 void gradient(QPainter& p, qreal w, qreal h)
 {
-    QLinearGradient base(0, 0, 0, h);
-    base.setColorAt(0, QColor(0, 0, 120));
-    base.setColorAt(0.6, QColor(0, 0, 176));
-    base.setColorAt(1, QColor(30, 90, 230));
-    p.fillRect(QRectF(0, 0, w, h), base);
+    fillTopToBottom(p, w, h, {{0, QColor(0, 0, 120)}, {0.6, QColor(0, 0, 176)}, {1, QColor(30, 90, 230)}});
     QRadialGradient light(QPointF(w * 0.2, h * 0.1), w * 0.7);
     light.setColorAt(0, QColor(120, 160, 255, 90));
     light.setColorAt(1, QColor(120, 160, 255, 0));
@@ -83,12 +83,11 @@ void drape(QPainter& p, qreal w, qreal h)
                                              velvet.greenF() * (0.4 + 0.8 * fold), velvet.blueF() * (0.4 + 0.8 * fold)));
     }
     p.fillRect(QRectF(0, 0, w, h), folds);
-    QLinearGradient shade(0, 0, 0, h);
-    shade.setColorAt(0, QColor(0, 0, 0, 110));
-    shade.setColorAt(0.15, QColor(0, 0, 0, 0));
-    shade.setColorAt(0.75, QColor(0, 0, 0, 20));
-    shade.setColorAt(1, QColor(0, 0, 0, 140));
-    p.fillRect(QRectF(0, 0, w, h), shade);
+    fillTopToBottom(p, w, h,
+                    {{0, QColor(0, 0, 0, 110)},
+                     {0.15, QColor(0, 0, 0, 0)},
+                     {0.75, QColor(0, 0, 0, 20)},
+                     {1, QColor(0, 0, 0, 140)}});
     // The pelmet across the top.
     p.fillRect(QRectF(0, 0, w, h * 0.06), QColor(90, 14, 4));
     p.setPen(QPen(QColor(214, 170, 60), h * 0.006));
@@ -98,11 +97,7 @@ void drape(QPainter& p, qreal w, qreal h)
 // A blue sky with soft white clouds.
 void vista(QPainter& p, qreal w, qreal h)
 {
-    QLinearGradient sky(0, 0, 0, h);
-    sky.setColorAt(0, QColor(36, 100, 190));
-    sky.setColorAt(0.6, QColor(69, 147, 223));
-    sky.setColorAt(1, QColor(170, 210, 245));
-    p.fillRect(QRectF(0, 0, w, h), sky);
+    fillTopToBottom(p, w, h, {{0, QColor(36, 100, 190)}, {0.6, QColor(69, 147, 223)}, {1, QColor(170, 210, 245)}});
     p.setPen(Qt::NoPen);
     for (int cloud = 0; cloud < 9; ++cloud) {
         const QPointF centre(scatter(cloud * 31) * w, (0.15 + scatter(cloud * 17) * 0.7) * h);
@@ -123,11 +118,7 @@ void vista(QPainter& p, qreal w, qreal h)
 // Flames rising from the bottom edge into a dark red sky.
 void inferno(QPainter& p, qreal w, qreal h)
 {
-    QLinearGradient base(0, 0, 0, h);
-    base.setColorAt(0, QColor(40, 0, 0));
-    base.setColorAt(0.5, QColor(150, 0, 0));
-    base.setColorAt(1, QColor(255, 60, 0));
-    p.fillRect(QRectF(0, 0, w, h), base);
+    fillTopToBottom(p, w, h, {{0, QColor(40, 0, 0)}, {0.5, QColor(150, 0, 0)}, {1, QColor(255, 60, 0)}});
     p.setPen(Qt::NoPen);
     const QColor layers[] = {QColor(255, 0, 0, 150), QColor(255, 120, 0, 160), QColor(255, 220, 0, 170)};
     for (int layer = 0; layer < 3; ++layer) {
@@ -161,11 +152,7 @@ void inferno(QPainter& p, qreal w, qreal h)
 // Calm blue water with light rings and slow waves.
 void aqua(QPainter& p, qreal w, qreal h)
 {
-    QLinearGradient water(0, 0, 0, h);
-    water.setColorAt(0, QColor(80, 170, 220));
-    water.setColorAt(0.5, QColor(12, 105, 172));
-    water.setColorAt(1, QColor(4, 40, 90));
-    p.fillRect(QRectF(0, 0, w, h), water);
+    fillTopToBottom(p, w, h, {{0, QColor(80, 170, 220)}, {0.5, QColor(12, 105, 172)}, {1, QColor(4, 40, 90)}});
     p.setBrush(Qt::NoBrush);
     for (int drop = 0; drop < 6; ++drop) {
         const QPointF c(scatter(drop * 41) * w, (0.3 + scatter(drop * 43) * 0.6) * h);
