@@ -29,6 +29,15 @@ T* placed(QWidget* parent, const char* name, const QRect& twips)
     return w;
 }
 
+// A control that shows a text (a label, a button), at its design place in twips.
+template <typename T>
+T* placedWithText(QWidget* parent, const char* name, const QString& text, const QRect& twips)
+{
+    T* w = placed<T>(parent, name, twips);
+    w->setText(text);
+    return w;
+}
+
 inline QAction* item(QMenu* menu, const char* name, const QString& caption, bool checkable = false)
 {
     QAction* a = menu->addAction(caption);

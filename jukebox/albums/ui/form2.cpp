@@ -25,19 +25,13 @@ constexpr int formHeight = 6600;
 
 forms::Label* label(QWidget* parent, const char* name, const QString& text, const QRect& at)
 {
-    auto* l = placed<forms::Label>(parent, name, at);
-    l->setText(text);
+    auto* l = forms::placedWithText<forms::Label>(parent, name, text, at);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& at)
-{
-    auto* b = placed<QPushButton>(parent, name, at);
-    b->setText(caption);
-    return b;
-}
+constexpr auto& button = forms::placedWithText<QPushButton>;
 
 } // namespace
 

@@ -18,19 +18,8 @@ namespace {
 constexpr int formWidth = 10005;
 constexpr int formHeight = 8415;
 
-forms::Label* label(QWidget* parent, const char* name, const QString& text, const QRect& at)
-{
-    auto* l = placed<forms::Label>(parent, name, at);
-    l->setText(text);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& at)
-{
-    auto* b = placed<QPushButton>(parent, name, at);
-    b->setText(caption);
-    return b;
-}
+constexpr auto& label = forms::placedWithText<forms::Label>;
+constexpr auto& button = forms::placedWithText<QPushButton>;
 
 QComboBox* list(QWidget* parent, const char* name, const QRect& at, const QStringList& entries = {})
 {
