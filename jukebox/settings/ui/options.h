@@ -5,6 +5,7 @@
 // over several files by concern: design, opening, "Okay" and "Cancel", the items that act at
 // once, button sets, genre editor, appearance, layout, scan.
 
+#include "jukebox/core/settings_keys.h"
 #include "jukebox/settings/library_scan.h"
 #include "platform/dialogs/common_dialog.h"
 #include "platform/forms/controls.h"
@@ -110,6 +111,8 @@ public:
     void Label3_Click();
     void mnglc_Click();
     void mnugfc_Click();
+    // A genre label colour: chosen, shown on the first genre label, stored, and the grid rebuilt.
+    void chooseGenreColour(void (*apply)(QWidget*, const QColor&), const settingkeys::Key& key, const QString& what);
     void theme_Click(size_t index);
     void mnurm_Click();
     // "[Reset to Defaults]".

@@ -121,27 +121,25 @@ void Options::Label3_Click()
 
 void Options::mnglc_Click()
 {
-    const auto chosen = cd1.showColor();
-    if (!chosen)
-        return;
-    Form1& screen = mainScreen();
-    if (!screen.lblgenre.empty())
-        forms::setBackColor(screen.lblgenre[0], convert::colourFromNumber(*chosen));
-    if (!Module1::writesetting(settingkeys::GenreBackColour, QString::number(*chosen)))
-        tellNotSaved(QStringLiteral("The genre label colour"), Module1::settingsPath());
-    screen.unloader();
+    chooseGenreColour(forms::setBackColor, settingkeys::GenreBackColour, QStringLiteral("The genre label colour"));
 }
 
 void Options::mnugfc_Click()
+{
+    chooseGenreColour(forms::setForeColor, settingkeys::GenreTextColour, QStringLiteral("The genre font colour"));
+}
+
+void Options::chooseGenreColour(void (*apply)(QWidget*, const QColor&), const settingkeys::Key& key,
+                                const QString& what)
 {
     const auto chosen = cd1.showColor();
     if (!chosen)
         return;
     Form1& screen = mainScreen();
     if (!screen.lblgenre.empty())
-        forms::setForeColor(screen.lblgenre[0], convert::colourFromNumber(*chosen));
-    if (!Module1::writesetting(settingkeys::GenreTextColour, QString::number(*chosen)))
-        tellNotSaved(QStringLiteral("The genre font colour"), Module1::settingsPath());
+        apply(screen.lblgenre[0], convert::colourFromNumber(*chosen));
+    if (!Module1::writesetting(key, QString::number(*chosen)))
+        tellNotSaved(what, Module1::settingsPath());
     screen.unloader();
 }
 
