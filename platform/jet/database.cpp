@@ -40,7 +40,7 @@ std::optional<QStringList> Database::readTextColumn(const QString& sql, const QV
     detail::Statement statement = connection->prepare(sql, lastError);
     if (!statement || !statement.bind(values, lastError))
         return std::nullopt;
-    if (!sqlite3_stmt_readonly(statement.get()) || statement.columnCount() == 0) {
+    if (!statement.isQuery()) {
         fail(layerError(InvalidOperation, QStringLiteral("Only a SELECT reads a column.")));
         return std::nullopt;
     }

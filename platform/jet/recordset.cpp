@@ -99,7 +99,7 @@ Recordset Recordset::open(const std::shared_ptr<Connection>& connection, const Q
         if (!statement)
             return failed(error);
     }
-    if (!sqlite3_stmt_readonly(statement.get()) || statement.columnCount() == 0)
+    if (!statement.isQuery())
         return failed(layerError(InvalidOperation, QStringLiteral("Only a SELECT opens a record set.")));
     if (!statement.bind(values, error))
         return failed(error);

@@ -102,6 +102,11 @@ int Statement::columnCount() const
     return sqlite3_column_count(statement);
 }
 
+bool Statement::isQuery() const
+{
+    return sqlite3_stmt_readonly(statement) && columnCount() > 0;
+}
+
 QVariant Statement::value(int column) const
 {
     switch (sqlite3_column_type(statement, column)) {

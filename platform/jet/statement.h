@@ -31,6 +31,8 @@ public:
     // SQLITE_ROW, SQLITE_DONE or the engine's failure code.
     int step();
     int columnCount() const;
+    // Whether the statement only reads and gives rows: a SELECT.
+    bool isQuery() const;
     QVariant value(int column) const;
 
 private:
