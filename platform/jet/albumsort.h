@@ -16,8 +16,9 @@ inline constexpr const char* albumSortName = "ALBUMSORT";
 bool installAlbumSort(sqlite3* db);
 
 // Puts names in the order ALBUMSORT gives them, names that compare equal keeping their order
-// in the list. One sort key is made per name and the keys' bytes are compared, not the names:
-// a list of thousands costs thousands of key makings, not hundreds of thousands of collations.
+// in the list. Names are placed by what is known of their first letters or by sort keys made
+// once per name (album_order.h), so a list of thousands does not cost hundreds of thousands
+// of collations.
 void sortAlbumNames(QStringList& names);
 
 } // namespace jet
