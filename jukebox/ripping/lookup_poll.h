@@ -33,6 +33,8 @@ public:
     void resetTicks() { pollticks = 0; }
 
     int16_t ticks() const { return pollticks; }
+    // Whether the control has reported the lookup failed since it started.
+    bool failureReported() const { return failed; }
 
 private:
     int16_t pollticks = 0;

@@ -15,11 +15,11 @@ namespace {
 // One "ProgID=library path" line per control.
 using Lines = std::map<QString, QString>;
 
-Lines readLines()
+Lines readLines(const QString& path)
 {
     Lines lines;
     QFile file;
-    if (files::openForReading(file, registryFile()))
+    if (files::openForReading(file, path))
         return lines;
     for (const QByteArray& raw : file.readAll().split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
@@ -53,18 +53,23 @@ QString registryFile()
     return shell::specialfolder(shell::AppData) + "/activex/controls";
 }
 
+QString shippedRegistryFile()
+{
+    return shell::programFolder() + "/activex/controls";
+}
+
 bool registerControl(const QString& progId, const QString& libraryPath)
 {
     if (!validProgId(progId) || libraryPath.isEmpty() || libraryPath.contains('\n') || libraryPath.contains('\r'))
         return false;
-    Lines lines = readLines();
+    Lines lines = readLines(registryFile());
     lines[progId] = QFileInfo(libraryPath).absoluteFilePath();
     return writeLines(lines);
 }
 
 bool unregisterControl(const QString& progId)
 {
-    Lines lines = readLines();
+    Lines lines = readLines(registryFile());
     if (lines.erase(progId) == 0)
         return true;
     return writeLines(lines);
@@ -72,11 +77,23 @@ bool unregisterControl(const QString& progId)
 
 std::optional<QString> registeredLibrary(const QString& progId)
 {
-    const Lines lines = readLines();
+    const Lines lines = readLines(registryFile());
     const auto found = lines.find(progId);
     if (found == lines.end())
         return std::nullopt;
     return found->second;
+}
+
+std::optional<QString> libraryFor(const QString& progId)
+{
+    const std::optional<QString> own = registeredLibrary(progId);
+    if (own && QFileInfo(*own).isFile())
+        return own;
+    const Lines shipped = readLines(shippedRegistryFile());
+    const auto found = shipped.find(progId);
+    if (found == shipped.end() || found->second.isEmpty())
+        return own;
+    return QDir(shell::programFolder()).absoluteFilePath(found->second);
 }
 
 } // namespace activex

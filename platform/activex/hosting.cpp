@@ -35,7 +35,7 @@ void* entryPoint(void* library, const char* name, const QString& path, QString* 
 
 void* createControlInterface(const QString& progId, const char* interfaceId, QString* error)
 {
-    const auto path = registeredLibrary(progId);
+    const auto path = libraryFor(progId);
     if (!path) {
         setError(error, QStringLiteral("%1 is not registered").arg(progId));
         return nullptr;

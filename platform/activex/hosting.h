@@ -1,5 +1,5 @@
 #pragma once
-// Hosting controls by ProgID: the host looks the ProgID up in the control registry, loads the library
+// Hosting controls by ProgID: the host looks the ProgID up in the control registries, loads the library
 // and asks its factory for the control. A library stays loaded for the life of the process: its
 // timers and notifiers hold addresses inside it.
 

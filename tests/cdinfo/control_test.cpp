@@ -271,19 +271,41 @@ CddbScript slowEntry()
     return script;
 }
 
+// A server that knows the disc and trickles its entry two bytes at a time, for well over a second;
+// *sentWhole tells whether the client took the whole entry or had closed before its end.
+LoopbackServer::Session tricklingEntry(std::shared_ptr<std::atomic<bool>> sentWhole)
+{
+    return [sentWhole](LoopbackConnection& peer) {
+        const std::vector<QByteArray> replies = knownDiscReplies(threeTrackEntry());
+        for (std::size_t i = 0; i + 1 < replies.size(); ++i)
+            if (!peer.send(replies[i]) || !peer.readLine())
+                return;
+        const QByteArray& entry = replies.back();
+        for (qsizetype at = 0; at < entry.size(); at += 2) {
+            if (!peer.send(entry.mid(at, 2)))
+                return;
+            peer.pause(10);
+        }
+        *sentWhole = true;
+        peer.waitForClientClose();
+    };
+}
+
 TEST_F(HostedControl, CancelWhileTheEntryArrivesEndsTheLookupWithoutResults)
 {
     readyWithDisc();
-    LoopbackServer server({cddbSession(slowEntry())});
+    const auto sentWhole = std::make_shared<std::atomic<bool>>(false);
+    LoopbackServer server({tricklingEntry(sentWhole)});
     host = [this](const QString& event) {
         if (event == "State Recieving..." && events.count(event) == 1)
             QTimer::singleShot(60, [this] { events << QString("Cancel %1").arg(control->Cancel()); });
     };
-    QElapsedTimer clock;
-    clock.start();
     lookUp(server.port());
-    EXPECT_LT(clock.elapsed(), 300) << "the lookup ended with the Cancel, not with the entry";
-    runEventLoopFor(500); // the rest of the entry would have arrived meanwhile
+    EXPECT_FALSE(*sentWhole) << "the lookup ended with the Cancel, not with the entry";
+    // Once the server has given up on the closed connection, no event comes after the one Error.
+    ASSERT_TRUE(server.waitUntilIdle());
+    EXPECT_FALSE(*sentWhole) << "the Cancel closed the connection";
+    runEventLoopFor(50);
     EXPECT_EQ(folded(events), QStringList({"State Handshake", "State Querying...", "State Parsing",
                                            "State Recieving...", "Cancel 0", "State Recieving...", QueryFailed}))
         << "the close reports the step the lookup was in, then the one Error";

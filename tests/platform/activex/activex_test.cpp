@@ -107,6 +107,53 @@ TEST(Hosting, FailsWithAReasonForAWrongInterfaceOrAMissingLibrary)
     EXPECT_FALSE(activex::registeredLibrary("Other"));
 }
 
+// The program folder's registry names its libraries relative to the program folder; a per-user line
+// wins only while its library exists.
+TEST(Hosting, TheProgramFoldersControlsServeAnyAccountUnlessAUserLineNamesAnExistingLibrary)
+{
+    TempEnvironment env;
+    ASSERT_EQ(activex::shippedRegistryFile(), env.program() + "/activex/controls");
+    const QString shipped = env.program() + "/libsample.so";
+    ASSERT_TRUE(QDir().mkpath(env.program()));
+    ASSERT_TRUE(QFile::link(SampleLibrary, shipped));
+    const QString elsewhere = env.root() + "/other/libsample.so";
+    ASSERT_TRUE(QDir().mkpath(env.root() + "/other"));
+    ASSERT_TRUE(QFile::link(SampleLibrary, elsewhere));
+    const QString gone = env.root() + "/gone.so";
+
+    const struct {
+        const char* name;
+        QByteArray shippedLine; // empty: no registry in the program folder
+        QString userLibrary;     // empty: no per-user line
+        std::optional<QString> expected;
+    } cases[] = {
+        {"nothing anywhere", {}, {}, std::nullopt},
+        {"shipped only", "Sample.Control=libsample.so", {}, shipped},
+        {"the user's existing library wins", "Sample.Control=libsample.so", elsewhere, elsewhere},
+        {"the user's library is gone", "Sample.Control=libsample.so", gone, shipped},
+        {"gone and nothing shipped names it", "Other.Control=libsample.so", gone, gone},
+        {"an absolute shipped line", "Sample.Control=" + elsewhere.toUtf8(), {}, elsewhere},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(activex::registryFile());
+        QFile::remove(activex::shippedRegistryFile());
+        if (!c.shippedLine.isEmpty())
+            writeFile(activex::shippedRegistryFile(), c.shippedLine + "\n");
+        if (!c.userLibrary.isEmpty())
+            ASSERT_TRUE(activex::registerControl("Sample.Control", c.userLibrary));
+        EXPECT_EQ(activex::libraryFor("Sample.Control"), c.expected);
+    }
+
+    // With nothing registered for the user, the shipped library makes the control.
+    QFile::remove(activex::registryFile());
+    writeFile(activex::shippedRegistryFile(), "Sample.Control=libsample.so\n");
+    QString error;
+    auto control = activex::createControl<ISampleControl>("Sample.Control", &error);
+    ASSERT_TRUE(control) << error.toStdString();
+    EXPECT_EQ(control->answer(), 42);
+}
+
 TEST(Hosting, FindsTheFileOfTheLibraryThatHoldsAnAddress)
 {
     void* library = dlopen(QFile::encodeName(SampleLibrary).constData(), RTLD_NOW | RTLD_NODELETE);

@@ -2,7 +2,9 @@
 // own settings pointing at a CDDB server on the loopback.
 #include "tests/jukebox/ripping/ui/ripping_screen.h"
 
-#include <QElapsedTimer>
+#include "platform/activex/control_registry.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -104,11 +106,10 @@ TEST_F(LookupTest, LookupsWithoutTitlesGiveThePlaceholdersAndOpenRip)
             serve({{c.replies}});
         }
         Quarip& screen = openRipper();
-        QElapsedTimer clock;
-        clock.start();
-        ASSERT_TRUE(lookupEnded(screen));
         // A failed lookup ends at the poll's next tick, not after its give-up counts.
-        EXPECT_LT(clock.elapsed(), 4000);
+        const int ticks = ticksToEndLookup(screen);
+        ASSERT_GE(ticks, 0);
+        EXPECT_LE(ticks, 1);
         EXPECT_EQ(screen.Label4->text(), c.status);
         EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"Track 1", "Track 2", "Track 3"}));
         EXPECT_EQ(screen.Text2->text(), "Unknown Artist");
@@ -219,6 +220,32 @@ TEST_F(LookupTest, ClosingInsideTheLookupsWaitIsSafe)
     shelf.env.setEnv("BRISELA_ONLINE", "0");
     Quarip& again = openRipper();
     EXPECT_EQ(again.lvwTracks->topLevelItemCount(), 3);
+}
+
+// Another account, or a fresh home: nothing registered for the user, or a line left over that
+// names a library since removed. The program folder as the build lays it out serves both controls.
+TEST_F(LookupTest, AnAccountWithNothingRegisteredGetsTheControlsShippedInTheProgramFolder)
+{
+    insertDisc();
+    const CddbScript knownDisc{knownDiscReplies(toneDiscEntry("Shipped / Controls", {"One", "Two"}))};
+    serve({knownDisc, knownDisc});
+    ASSERT_TRUE(QDir().mkpath(shelf.env.program() + "/activex"));
+    ASSERT_TRUE(QFile::copy(BRISELA_BUILT_PROGRAM_DIR "/activex/controls", activex::shippedRegistryFile()));
+    for (const QString library : {QStringLiteral(TOLVANE_LIBRARY), QStringLiteral(RIPMATE_LIBRARY)})
+        ASSERT_TRUE(QFile::link(library, shelf.env.program() + "/" + QFileInfo(library).fileName()));
+
+    for (const char* userRegistry : {"", "Tolvane.cFreeDB=/nowhere/libtolvane.so\n"}) {
+        SCOPED_TRACE(userRegistry);
+        writeFile(activex::registryFile(), userRegistry);
+        Quarip& screen = openRipper();
+        ASSERT_TRUE(lookupEnded(screen));
+        EXPECT_TRUE(boxes().isEmpty()) << boxes().join(" | ").toStdString();
+        EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"One", "Two", ""}));
+        EXPECT_EQ(screen.Text2->text(), "Shipped");
+        screen.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(loadedScreen());
+    }
 }
 
 TEST_F(LookupTest, AControlThatCannotBeMadeKeepsTheScreenClosed)

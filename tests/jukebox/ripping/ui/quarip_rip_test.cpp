@@ -3,12 +3,57 @@
 #include "tests/jukebox/ripping/ui/ripping_screen.h"
 
 #include <QFileInfo>
+#include <set>
 #include <taglib/fileref.h>
+#include <taglib/mpegfile.h>
+#include <taglib/mpegheader.h>
 #include <taglib/tag.h>
+#include <taglib/tpropertymap.h>
 
 namespace {
 
 const QString catalogued = QStringLiteral("Track(s) successfully ripped and catalogued...");
+
+// What LAME wrote of its settings into an MP3 stream: the first frame's tag ("Info" at a constant
+// rate, "Xing" at a variable one) with the method and quality it records, and the bit rates of
+// the audio frames after it.
+struct LameStream {
+    QByteArray tag;
+    int method = -1;      // 1: constant; 4: variable (LAME's default method)
+    int vbrQuality = -1;  // the quality (0 best to 9) of a variable rate
+    std::set<int> kbps;   // of the audio frames
+};
+
+LameStream lameStream(const QString& path)
+{
+    LameStream stream;
+    TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
+    const long first = file.isValid() ? file.firstFrameOffset() : -1;
+    if (first < 0)
+        return stream;
+    file.seek(first);
+    const TagLib::ByteVector frame = file.readBlock(400);
+    // At 44.1 kHz stereo the tag follows the four header bytes and 32 of side information.
+    stream.tag = QByteArray(frame.mid(36, 4).data(), 4);
+    const unsigned flags = frame.toUInt(40, true);
+    unsigned at = 44 + (flags & 1 ? 4 : 0) + (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0);
+    if (flags & 8) {
+        // LAME records 100 - 10 x quality - its algorithm's quality (0 to 9).
+        stream.vbrQuality = (100 - int(frame.toUInt(at, true))) / 10;
+        at += 4;
+    }
+    // LAME's extension: nine bytes of encoder name, then the tag revision and the method.
+    stream.method = static_cast<unsigned char>(frame.at(at + 9)) & 0x0F;
+    const TagLib::MPEG::Header tagFrame(&file, first, false);
+    for (long next = file.nextFrameOffset(first + tagFrame.frameLength()); next >= 0;) {
+        const TagLib::MPEG::Header header(&file, next, false);
+        if (!header.isValid() || header.frameLength() <= 0)
+            break;
+        stream.kbps.insert(header.bitrate());
+        next = file.nextFrameOffset(next + header.frameLength());
+    }
+    return stream;
+}
 
 struct RipTest : RippingScreenTest {
     // Opens the screen without a connection, so Rip is open at once with the placeholder titles.
@@ -34,6 +79,17 @@ struct RipTest : RippingScreenTest {
     {
         const QRect box = screen.lvwTracks->visualItemRect(screen.lvwTracks->topLevelItem(row));
         QTest::mouseClick(screen.lvwTracks->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+    }
+
+    // Steps the list to the item with the arrow keys, as a user would.
+    static void pick(QComboBox* list, const QString& item)
+    {
+        const int target = list->findText(item);
+        ASSERT_GE(target, 0) << item.toStdString();
+        list->setFocus();
+        for (int step = 0; step < list->count() && list->currentIndex() != target; ++step)
+            QTest::keyClick(list, target > list->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(list->currentText(), item);
     }
 
     static QStringList entries(const QString& folder)
@@ -132,6 +188,104 @@ TEST_F(RipTest, ANestedLibraryRefusesANameThatLeavesTheRootAndRipsIntoTheArtists
     EXPECT_EQ(tagOf(folder + "/02.  Track 2.wma").first, "Track 2|Rock''n|Unknown Album|2|Rock/Pop");
     EXPECT_EQ(queryColumn(shelf.catalogue(), "SELECT Path || '|' || Album || '|' || Artist FROM songs WHERE ID > 2"),
               QStringList({folder + "/|Rock'n - Unknown Album|Rock'n"}));
+}
+
+// The year, the album kind and the MP3 settings as the screen takes them, found again in the files
+// (tags, LAME's header, the frames' bit rates), the rows' states on the way, and the box at the end.
+TEST_F(RipTest, TheYearTheAlbumKindAndTheMp3SettingsReachTheFiles)
+{
+    insertDisc();
+    const QStringList bothRipped{"1 Ripping...", "2 Ripping...", "1 Done", "2 Done"};
+    const struct {
+        const char* artist; // names the album folder
+        QString year;
+        bool compilation;   // "Multi-artist compilation"
+        bool variable;      // the VBR box
+        QString kbps, maxKbps, quality;
+        bool folderTaken;   // a file stands where the album folder goes
+        // What comes of it.
+        QStringList states; // each change of a row's state, "row state"
+        QString box;        // the start of the one message
+        int buttons;
+        QString date, compilationFlag;
+        QByteArray lameTag;
+        int method;
+        int vbrQuality;     // -1: not looked at
+        std::set<int> kbpsSeen;
+    } cases[] = {
+        {"Constant", "1991", false, false, "128", "160", "middle", false, bothRipped, catalogued,
+         dialogs::Information, "1991", "", "Info", 1, -1, {128}},
+        {"Variable", "", true, true, "320", "96", "pretty high", false, bothRipped, catalogued, dialogs::Information,
+         "", "1", "Xing", 4, 1, {}},
+        {"Taken", "2001", false, false, "128", "160", "middle", true, {"1 Ripping..."}, "Cannot write ",
+         dialogs::Critical, "", "", "", -1, -1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.artist);
+        const QString folder = shelf.library() + "/" + c.artist + " - Unknown Album";
+        if (c.folderTaken)
+            writeFile(folder, "not a folder");
+        Quarip& screen = openOffline();
+        type(screen.Text2, c.artist);
+        if (!c.year.isEmpty())
+            type(screen.txtyear, c.year);
+        ASSERT_EQ(screen.txtyear->text(), c.year);
+        pick(screen.Combo1, c.compilation ? "Multi-artist compilation" : "Standard Album");
+        if (screen.chkMP3VBR->isChecked() != c.variable)
+            click(screen.chkMP3VBR);
+        pick(screen.cboMP3Bit, c.kbps);
+        pick(screen.cboMP3VBRBit, c.maxKbps);
+        pick(screen.cboQualityMP3, c.quality);
+
+        QStringList states;
+        QObject::connect(screen.lvwTracks->model(), &QAbstractItemModel::dataChanged, &screen,
+                         [&](const QModelIndex& from, const QModelIndex& to) {
+                             for (int row = from.row(); row <= to.row(); ++row)
+                                 if (from.column() <= Quarip::StateColumn && Quarip::StateColumn <= to.column())
+                                     states << QString("%1 %2").arg(row + 1).arg(
+                                         screen.lvwTracks->topLevelItem(row)->text(Quarip::StateColumn));
+                         });
+        QPointer<Quarip> watched(&screen);
+        click(screen.cmdRip);
+        ASSERT_TRUE(waitFor([&] { return !boxes().isEmpty(); }, 60000));
+        EXPECT_EQ(states, c.states);
+        ASSERT_EQ(boxes().size(), 1) << boxes().join(" | ").toStdString();
+        EXPECT_TRUE(boxes().at(0).startsWith(c.box)) << boxes().at(0).toStdString();
+        EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, c.buttons);
+        if (c.folderTaken) {
+            EXPECT_TRUE(boxes().at(0).endsWith(QString("(%1)").arg(ripmate::CannotWriteOutput)))
+                << boxes().at(0).toStdString();
+            EXPECT_TRUE(screen.cmdRip->isEnabled());
+            EXPECT_TRUE(QFileInfo(folder).isFile());
+            screen.close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        ASSERT_TRUE(waitFor([&] { return watched.isNull(); }, 4000));
+        ASSERT_EQ(entries(folder), QStringList({"01.  Track 1.mp3", "02.  Track 2.mp3"}));
+        for (const QString& name : entries(folder)) {
+            SCOPED_TRACE(name.toStdString());
+            const QString path = folder + "/" + name;
+            TagLib::FileRef file(QFile::encodeName(path).constData());
+            ASSERT_FALSE(file.isNull());
+            const TagLib::PropertyMap tags = file.file()->properties();
+            const auto tag = [&tags](const char* key) {
+                return tags.contains(key) ? QString::fromStdString(tags[key].toString().to8Bit(true)) : QString();
+            };
+            EXPECT_EQ(tag("DATE"), c.date);
+            EXPECT_EQ(tag("COMPILATION"), c.compilationFlag);
+            const LameStream stream = lameStream(path);
+            EXPECT_EQ(stream.tag, c.lameTag);
+            EXPECT_EQ(stream.method, c.method);
+            if (c.vbrQuality >= 0)
+                EXPECT_EQ(stream.vbrQuality, c.vbrQuality);
+            ASSERT_FALSE(stream.kbps.empty());
+            if (c.variable)
+                EXPECT_LE(*stream.kbps.rbegin(), c.maxKbps.toInt());
+            else
+                EXPECT_EQ(stream.kbps, c.kbpsSeen);
+        }
+    }
 }
 
 // A long first track, so that the rip is still running when the user acts.

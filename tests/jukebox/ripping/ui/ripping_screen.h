@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QTimerEvent>
 #include <memory>
 
 // Two tone tracks of 2 s and 1 s, then a data track.
@@ -82,11 +83,35 @@ struct RippingScreenTest : AlbumScreensTest {
         return *screen;
     }
 
-    // Waits, bounded, until the poll has ended the lookup.
-    static bool lookupEnded(Quarip& screen, int boundMs = 8000)
+    // The poll's next tick now instead of at the end of its two seconds: the timer's own event, as
+    // the event loop delivers it. The timer keeps its interval.
+    static void tickPoll(Quarip& screen)
     {
-        return waitFor([&] { return !screen.Timer1.isActive(); }, boundMs);
+        QTimerEvent tick(screen.Timer1.timerId());
+        QCoreApplication::sendEvent(&screen.Timer1, &tick);
     }
+
+    // Waits, bounded, until the control has ended its lookup (titles, a failure or its closing step),
+    // then ticks the poll as its seconds would pass, one tick per turn of the event loop, until the
+    // poll has stopped. The ticks it took, or -1 when the poll did not stop.
+    static int ticksToEndLookup(Quarip& screen, int boundMs = 8000)
+    {
+        int ticks = 0;
+        const bool ended = waitFor(
+            [&] {
+                if (!screen.Timer1.isActive())
+                    return true;
+                if (!screen.List1.isEmpty() || screen.poll.failureReported()
+                    || screen.Label4->text() == ripping::ClosingStatus) {
+                    tickPoll(screen);
+                    ++ticks;
+                }
+                return !screen.Timer1.isActive();
+            },
+            boundMs);
+        return ended ? ticks : -1;
+    }
+    static bool lookupEnded(Quarip& screen) { return ticksToEndLookup(screen) >= 0; }
 
     static QStringList column(const Quarip& screen, int column)
     {
