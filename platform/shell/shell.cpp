@@ -1,5 +1,7 @@
 #include "platform/shell/shell.h"
 
+#include "platform/dialogs/dialogs.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -50,6 +52,14 @@ QString programFolder()
 bool openWithDesktop(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool openWithDesktopOrSay(const QString& path, const QString& failure)
+{
+    if (openWithDesktop(path))
+        return true;
+    dialogs::msgbox(failure.arg(path));
+    return false;
 }
 
 } // namespace shell

@@ -20,5 +20,8 @@ QString programFolder();
 
 // Opens a file or folder with the desktop's handler; false when nothing could be started.
 bool openWithDesktop(const QString& path);
+// The same, and when nothing could be started (a desktop without a program for it, which Qt only
+// writes to stderr) a box tells the user: `failure` with "%1" standing for the path.
+bool openWithDesktopOrSay(const QString& path, const QString& failure);
 
 } // namespace shell

@@ -1,6 +1,6 @@
 // The browser view without the web engine: the program's own local pages shown and gone back
 // through, web addresses handed to the desktop's browser; and the engine left out where it
-// would end the program.
+// would end the program, with the reason kept to be told once.
 #include "platform/browser/ui/browser_view.h"
 #include "platform/browser/ui/web_engine_view.h"
 #include "tests/support/desktop_recorder.h"
@@ -57,6 +57,9 @@ TEST(WebEngineViews, AreNotInstalledForRootWithTheSandboxOn)
     QWidget window;
     std::unique_ptr<browser::BrowserView> view(browser::create(&window));
     EXPECT_NE(view->findChild<QTextBrowser*>(), nullptr);
+    // The refusal waits to be told on screen, once.
+    EXPECT_TRUE(browser::untoldEngineRefusal().contains("cannot run as root with its sandbox on"));
+    EXPECT_EQ(browser::untoldEngineRefusal(), "");
     if (hadSwitch)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandboxSwitch);
 }

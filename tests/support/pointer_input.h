@@ -20,6 +20,22 @@ inline QString shownCaption(const QAction* action)
     return text.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
+// A point of the widget that the pointer reaches, in the widget's coordinates: its centre, or else
+// the first point that no other control covers (a strip with covers lying over it, a picture
+// behind buttons). The centre when nothing of it is reached.
+inline QPoint reachablePoint(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const auto reached = [&](QPoint at) { return window->childAt(widget->mapTo(window, at)) == widget; };
+    if (reached(widget->rect().center()))
+        return widget->rect().center();
+    for (int y = 0; y < widget->height(); ++y)
+        for (int x = 0; x < widget->width(); ++x)
+            if (reached({x, y}))
+                return {x, y};
+    return widget->rect().center();
+}
+
 inline void clickWidget(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint at = {})
 {
     if (at.isNull())

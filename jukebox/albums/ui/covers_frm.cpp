@@ -183,3 +183,17 @@ void CoversFrm::closeEvent(QCloseEvent* event)
     event->accept();
     unload();
 }
+
+void CoversFrm::showEvent(QShowEvent* event)
+{
+    forms::Form::showEvent(event);
+    // Without the web engine the image search leaves for the desktop's browser: the user hears
+    // why once, in a box over the editor, queued so that the editor is up first.
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            if (const QString refusal = browser::untoldEngineRefusal(); !refusal.isEmpty())
+                dialogs::msgbox(refusal);
+        },
+        Qt::QueuedConnection);
+}

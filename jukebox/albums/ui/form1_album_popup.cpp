@@ -119,8 +119,7 @@ void Form1::mnuexplore_Click()
 {
     if (!findAlbumOfSlot(clickedslot))
         return;
-    if (!shell::openWithDesktop(BText1.Text()))
-        dialogs::msgbox(QStringLiteral("The album's folder could not be opened: ") + BText1.Text());
+    shell::openWithDesktopOrSay(BText1.Text(), QStringLiteral("The album's folder could not be opened: %1"));
 }
 
 void Form1::mnumaindel_Click()

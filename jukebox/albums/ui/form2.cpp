@@ -180,7 +180,7 @@ void Form2::Label8_Click()
 void Form2::Command3_Click()
 {
     // The user drags tracks from the file manager onto the list.
-    shell::openWithDesktop(shell::programFolder());
+    shell::openWithDesktopOrSay(shell::programFolder(), QStringLiteral("The program folder could not be opened: %1"));
 }
 
 void Form2::Form_Unload()

@@ -1,7 +1,7 @@
 #include "jukebox/albums/ui/search.h"
 
-#include "controls/ui/kb.h"
 #include "jukebox/albums/favourite_song.h"
+#include "jukebox/albums/ui/kb.h"
 #include "jukebox/core/module1.h"
 #include "jukebox/core/ui/form1.h"
 #include "platform/convert/convert.h"

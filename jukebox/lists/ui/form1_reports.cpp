@@ -34,7 +34,8 @@ void writeAndOpen(const QString& name, const QByteArray& report)
         dialogs::msgbox(QStringLiteral("The report could not be written to %1.").arg(path));
         return;
     }
-    shell::openWithDesktop(path);
+    shell::openWithDesktopOrSay(path, QStringLiteral("The report was written to %1, but the desktop could not open "
+                                                     "it. Open it with a web browser."));
 }
 
 } // namespace

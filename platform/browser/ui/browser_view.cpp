@@ -1,8 +1,10 @@
 #include "platform/browser/ui/browser_view.h"
 
+#include <QDebug>
 #include <QDesktopServices>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace browser {
 namespace {
@@ -47,6 +49,12 @@ Factory& installed()
     return factory;
 }
 
+QString& untoldRefusal()
+{
+    static QString reason;
+    return reason;
+}
+
 } // namespace
 
 void BrowserView::fillWith(QWidget* pages)
@@ -65,7 +73,20 @@ BrowserView* create(QWidget* parent)
 
 void install(Factory factory)
 {
+    if (factory)
+        untoldRefusal().clear();
     installed() = std::move(factory);
+}
+
+void engineRefused(const QString& reason)
+{
+    qWarning().noquote() << reason;
+    untoldRefusal() = reason;
+}
+
+QString untoldEngineRefusal()
+{
+    return std::exchange(untoldRefusal(), QString());
 }
 
 } // namespace browser

@@ -32,7 +32,14 @@ using Factory = std::function<BrowserView*(QWidget* parent)>;
 
 // A view inside the parent, made by the factory installed last, or the plain view.
 BrowserView* create(QWidget* parent);
-// Installs the factory; an empty one brings back the plain view.
+// Installs the factory; an empty one brings back the plain view. A factory forgets a refusal.
 void install(Factory factory);
+
+// The engine that should stand behind the views cannot run: the plain view stays, and the
+// reason (a sentence for the user) goes to the log and waits to be told on screen.
+void engineRefused(const QString& reason);
+// The reason of the last refusal the first time it is asked for, so a screen with a view tells
+// it once a session; the empty text afterwards and when nothing was refused.
+QString untoldEngineRefusal();
 
 } // namespace browser

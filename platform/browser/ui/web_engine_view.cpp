@@ -1,6 +1,5 @@
 #include "platform/browser/ui/web_engine_view.h"
 
-#include <QDebug>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 #include <unistd.h>
@@ -43,8 +42,8 @@ bool sandboxTurnedOff()
 bool installWebEngineViews()
 {
     if (geteuid() == 0 && !sandboxTurnedOff()) {
-        qWarning().noquote() << "The web engine cannot run as root with its sandbox on: web pages open in the "
-                                "desktop's browser instead (QTWEBENGINE_DISABLE_SANDBOX=1 turns the sandbox off).";
+        engineRefused(QStringLiteral("The web engine cannot run as root with its sandbox on: web pages open in the "
+                                     "desktop's browser instead (QTWEBENGINE_DISABLE_SANDBOX=1 turns the sandbox off)."));
         return false;
     }
     install([](QWidget* parent) -> BrowserView* { return new WebEngineView(parent); });

@@ -1,14 +1,13 @@
 // The album screens' rules on names and files, and copying into album folders on real files.
 #include "jukebox/albums/album_names.h"
 #include "jukebox/albums/track_copy.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_environment.h"
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -103,28 +102,6 @@ TEST_F(TrackCopyTest, AFailedCopyKeepsTheOldFileAndLeavesNothingBehind)
     EXPECT_EQ(readFile(album() + "/folder.mp3"), "old");
     EXPECT_EQ(albumFiles(), (QStringList{"folder.mp3", "gone.mp3"}));
 }
-
-// A disk that cannot take the whole file: writes past a size limit fail part-way, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 TEST_F(TrackCopyTest, ACopyCutShortPartWayKeepsTheOldFile)
 {

@@ -1,7 +1,8 @@
 // The cover-art editor driven as a user drives it, opened from the album popup, with the web
 // engine behind its browser: pictures from the clipboard and from files, Okay and Cancel on real
 // files and a real catalogue, and a web image search answered by a service on the loopback
-// interface, from which a picture is copied through the browser's own context menu.
+// interface, from which a picture is copied through the browser's own context menu. And the editor
+// without the engine, which says once why.
 #include "jukebox/albums/ui/covers_frm.h"
 #include "platform/browser/ui/web_engine_view.h"
 #include "tests/jukebox/albums/ui/album_popup_shelf.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebEngineView>
@@ -368,6 +370,29 @@ TEST_F(CoverEditor, AWebSearchAsksForTheWholeNameAndAPictureIsCopiedFromItsPage)
     EXPECT_TRUE(editor.isUnloaded());
     EXPECT_TRUE(sameColour(colourOfFile(shelf.folderOf("Live Set & Co #1") + "00-Live Set & Co #1.jpg"), green));
     EXPECT_EQ(search.searches.size(), 1);
+}
+
+// The engine refused to run (as root with its sandbox on): the editor shows the plain view and
+// tells the refusal once, over the editor, the first time it opens; later openings say nothing.
+using EditorWithoutEngine = AlbumPopupShelf;
+
+TEST_F(EditorWithoutEngine, TellsWhyOnceASession)
+{
+    shelf.addAlbum("Live Set", colourOf(1));
+    startShown();
+    const QString refusal = QStringLiteral("The web engine cannot run here: web pages open in the desktop's browser.");
+    browser::engineRefused(refusal);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_EQ(fromAlbumPopup("Live Set", {"Get Cover Art"}), "");
+        CoversFrm& editor = forms::instance<CoversFrm>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        drainPostedEvents();
+        EXPECT_NE(editor.WebBrowser1->findChild<QTextBrowser*>(), nullptr);
+        EXPECT_EQ(shelf.env.dialogs.texts(), QStringList{refusal});
+        clickWidget(editor.Command2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -313,6 +313,16 @@ TEST_F(Form2Test, SeparatorsTypedInTheAlbumNameBecomeHyphens)
     EXPECT_EQ(screen.Text3->text(), "AC/DC");
 }
 
+TEST_F(Form2Test, AProgramFolderTheDesktopCannotOpenIsNamedInABox)
+{
+    startShown();
+    Form2& screen = openChoicePanel();
+    click(screen.Image4);
+    DesktopWithoutLauncher desktop;
+    click(screen.Command3);
+    EXPECT_EQ(shelf.env.dialogs.texts(), QStringList{"The program folder could not be opened: " + shelf.env.program()});
+}
+
 TEST_F(Form2Test, EveryEndingBringsTheMainScreenBackMaximized)
 {
     Form1& main = startShown();

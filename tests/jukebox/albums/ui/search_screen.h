@@ -2,7 +2,7 @@
 // A shown main screen over albums on disk, and its search screen opened and driven as a user
 // does: keys into the search box, clicks and double-clicks on result rows, right presses.
 
-#include "controls/ui/kb.h"
+#include "jukebox/albums/ui/kb.h"
 #include "jukebox/albums/ui/search.h"
 #include "tests/jukebox/lists/ui/shown_shelf.h"
 

@@ -1,11 +1,14 @@
 #include "jukebox/core/ui/form1.h"
 #include "platform/forms/twips.h"
 #include "tests/jukebox/core/catalogue_fixture.h"
+#include "tests/support/event_loop.h"
+#include "tests/support/pointer_input.h"
 #include "tests/support/scripted_engine.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -280,38 +283,58 @@ TEST_F(GridTest, KeysLettersAndButtonsMoveAroundTheGrid)
     start();
     ASSERT_EQ(form->gridSlotCount(), 20);
     EXPECT_EQ(form->albumx, 20);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form.get(), key, modifiers);
+        drainPostedEvents();
+    };
+    // The pointer over a control where it can be reached, moved there through the window.
+    const auto pointTo = [&](QWidget* control) {
+        QTest::mouseMove(form.get(), control->mapTo(form.get(), reachablePoint(control)));
+        drainPostedEvents();
+    };
 
-    form->Form_KeyDown('Z', 0);
+    press(Qt::Key_Z);
     EXPECT_EQ(form->Label1[0]->text(), "zebra"); // letters match in any case
-    form->Form_KeyDown('Q', 0);                   // no album: nothing changes
+    press(Qt::Key_Q);                             // no album: nothing changes
     EXPECT_EQ(form->Label1[0]->text(), "zebra");
-    form->Charlabel_Click('Q' - 'A');
+
+    // The pointer on the top strip brings up the letter bar across the middle of the album frame.
+    pointTo(form->Label6);
+    ASSERT_TRUE(form->letterbar->isVisible());
+    EXPECT_EQ(form->letterbar->y(), 0);
+    EXPECT_NEAR(form->letterbar->geometry().center().x(), form->albumframe->width() / 2, 6);
+    pointTo(form->Charlabel['Q' - 'A']);
+    clickWidget(form->Charlabel['Q' - 'A']);
     EXPECT_EQ(form->Charlabel['Q' - 'A']->toolTip(), "No albums found");
-    form->Label7_Click();
+    EXPECT_EQ(form->Label1[0]->text(), "zebra");
+    pointTo(form->Label7);
+    clickWidget(form->Label7);
     EXPECT_EQ(form->Label1[0]->text(), "01 Hits");
-    form->Form_KeyDown(190, 0);
+
+    press(Qt::Key_Period);
     EXPECT_EQ(form->Label1[0]->text(), "Album 019");
-    form->Form_KeyDown(188, 0);
+    press(Qt::Key_Comma);
     EXPECT_EQ(form->Label1[0]->text(), "01 Hits");
-    form->Form_KeyDown('S', 2); // Ctrl+S alone does not jump
+    press(Qt::Key_A, Qt::ControlModifier); // a letter with Ctrl does not jump
     EXPECT_EQ(form->Label1[0]->text(), "01 Hits");
 
     // Hovering a button shows its down picture; the bar's picture puts them all back.
-    emit form->Image3->mouseMoved();
+    pointTo(form->Image3);
     EXPECT_TRUE(form->Image3->isHidden());
     EXPECT_FALSE(form->Image4->isHidden());
-    emit form->Image7->mouseMoved();
+    pointTo(form->Image7);
     EXPECT_FALSE(form->Image8->isHidden());
-    emit form->Image9->mouseMoved();
+    pointTo(form->Image9);
     EXPECT_TRUE(form->Image8->isHidden());
     EXPECT_FALSE(form->Image10->isHidden());
-    emit form->Image19->mouseMoved();
+    pointTo(form->Image19);
     for (auto* down : {form->Image4, form->Image6, form->Image8, form->Image10, form->Image12})
         EXPECT_TRUE(down->isHidden());
-    emit form->Label6->mouseMoved();
-    EXPECT_FALSE(form->letterbar->isHidden());
-    EXPECT_EQ(twips(form->letterbar).left(), twips(form->albumframe).width() / 2 - 5340);
-    emit form->Image1[3]->mouseMoved();
+    // A cover under the pointer takes the letter bar away.
+    EXPECT_TRUE(form->letterbar->isVisible());
+    pointTo(form->Image1[3]);
     EXPECT_TRUE(form->letterbar->isHidden());
 }
 

@@ -1,5 +1,5 @@
 // The reports chosen from the Options menu with the pointer: the page is written into the
-// documents folder and handed to the desktop.
+// documents folder and handed to the desktop, and a desktop that cannot open it is told.
 #include "tests/jukebox/core/ui/album_shelf.h"
 #include "tests/support/desktop_recorder.h"
 #include "tests/support/pointer_input.h"
@@ -56,6 +56,38 @@ TEST(Form1Reports, AlbumListFromTheOptionsMenuOnlyWithAlbums)
     ASSERT_EQ(chooseAlbumList(), "");
     EXPECT_FALSE(QFile::exists(page));
     EXPECT_EQ(opened.paths.size(), 1);
+}
+
+TEST(Form1Reports, AReportTheDesktopCannotOpenIsWrittenAndItsFileNamedInABox)
+{
+    AlbumShelf shelf;
+    shelf.addAlbum(QStringLiteral("Played"), colourOf(1));
+    executeSql(shelf.catalogue(), QStringLiteral("UPDATE songs SET TrackNo = 4"));
+    Form1& form = shelf.start();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    struct Case {
+        const char* item;
+        const char* file;
+    };
+    for (const Case& c : {Case{"Top 30 Albums", "top.htm"}, Case{"List Albums in Browser", "albums.htm"}}) {
+        SCOPED_TRACE(c.item);
+        shelf.env.dialogs.shown.clear();
+        const QString page = shelf.env.docs() + QLatin1Char('/') + QLatin1String(c.file);
+        {
+            DesktopWithoutLauncher desktop;
+            QTest::mouseMove(&form, form.Image9->mapTo(&form, form.Image9->rect().center()));
+            clickWidget(form.Image10);
+            ASSERT_EQ(choosePopupItem({"Statistics", c.item}), "");
+        }
+        EXPECT_TRUE(readFile(page).contains("Played"));
+        ASSERT_EQ(shelf.env.dialogs.shown.size(), 1u);
+        EXPECT_EQ(shelf.env.dialogs.shown[0].kind, "msgbox");
+        EXPECT_EQ(shelf.env.dialogs.shown[0].title, "Brisela");
+        EXPECT_EQ(shelf.env.dialogs.shown[0].text, QStringLiteral("The report was written to %1, but the desktop could "
+                                                                  "not open it. Open it with a web browser.")
+                                                       .arg(page));
+    }
 }
 
 } // namespace

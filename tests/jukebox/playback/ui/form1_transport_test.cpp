@@ -163,18 +163,27 @@ TEST_F(TransportTest, UnknownOrZeroLengthMovesNothing)
     tick();
     EXPECT_EQ(form->Slider1->value(), 7);
 
-    form->Slider1_Scroll();
-    form->Slider1->setValue(50);
-    form->Slider1_MouseUp(1, 0, 0, 0);
+    // A drag along the bar stops the timer; its release seeks nothing and starts the timer again.
+    ASSERT_TRUE(form->Timer2.isActive());
+    Slider* bar = form->Slider1;
+    const QPoint middle = bar->rect().center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, {1, middle.y()});
+    QTest::mouseMove(bar, middle);
+    EXPECT_FALSE(form->Timer2.isActive());
+    const int dragged = bar->value();
+    EXPECT_NEAR(dragged, 50, 5);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, middle);
     EXPECT_TRUE(seeks().isEmpty());
     EXPECT_TRUE(form->Timer2.isActive());
 
-    // Nothing loaded at all.
+    // Nothing loaded at all: a tap on the bar seeks nothing either.
     form->media1.setURL("");
-    form->Slider1_MouseUp(1, 0, 0, 0);
+    form->Timer2.stop();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(form->Timer2.isActive());
     tick();
     EXPECT_TRUE(seeks().isEmpty());
-    EXPECT_EQ(form->Slider1->value(), 50);
+    EXPECT_EQ(bar->value(), dragged);
 }
 
 TEST_F(TransportTest, VolumeFollowsTheFaderAndTheFaderThePlayer)

@@ -1,4 +1,4 @@
-#include "controls/ui/kb.h"
+#include "jukebox/albums/ui/kb.h"
 
 #include "jukebox/albums/ui/search.h"
 #include "platform/forms/twips.h"
