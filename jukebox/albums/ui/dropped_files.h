@@ -17,8 +17,8 @@ QStringList droppedFiles(const QMimeData& data);
 // that cannot be copied, is refused. True when taken.
 bool takeAsCopy(QDropEvent& event);
 
-// Makes a control take such drops: a drag that carries addresses is accepted, and the files of
-// the drop are reported. It lives as long as the control.
+// Makes a control take such drops: a drag that carries addresses is taken as a copy (takeAsCopy),
+// and the files of the drop are reported. It lives as long as the control.
 class FileDropTarget : public QObject {
     Q_OBJECT
 public:
