@@ -42,10 +42,10 @@ QList<QByteArrayView> wordsOf(QByteArrayView line)
     return words;
 }
 
-// The track number of a TRACK line's word: one or two digits, 1 to 99.
-std::optional<int> trackNumber(QByteArrayView word)
+// The number a word of one to `maxDigits` digits, and nothing else, writes.
+std::optional<int> digitsUpTo(QByteArrayView word, int maxDigits)
 {
-    if (word.isEmpty() || word.size() > 2)
+    if (word.isEmpty() || word.size() > maxDigits)
         return std::nullopt;
     int number = 0;
     for (const char c : word) {
@@ -53,7 +53,35 @@ std::optional<int> trackNumber(QByteArrayView word)
             return std::nullopt;
         number = number * 10 + (c - '0');
     }
-    return number >= 1 ? std::optional<int>(number) : std::nullopt;
+    return number;
+}
+
+// The track number of a TRACK line's word: one or two digits, 1 to 99.
+std::optional<int> trackNumber(QByteArrayView word)
+{
+    const std::optional<int> number = digitsUpTo(word, 2);
+    return number && *number >= 1 ? number : std::nullopt;
+}
+
+// An index's "mm:ss:ff" in frames from the start of the .bin; nullopt for any other form, and for
+// seconds past 59 or frames past 74, which libcdio refuses.
+std::optional<int> cueFrames(QByteArrayView word)
+{
+    const qsizetype first = word.indexOf(':');
+    const qsizetype second = first < 0 ? -1 : word.sliced(first + 1).indexOf(':') + first + 1;
+    if (first < 0 || second <= first)
+        return std::nullopt;
+    const std::optional<int> minutes = digitsUpTo(word.first(first), 3);
+    const std::optional<int> seconds = digitsUpTo(word.sliced(first + 1, second - first - 1), 2);
+    const std::optional<int> frames = digitsUpTo(word.sliced(second + 1), 2);
+    if (!minutes || !seconds || !frames || *seconds > 59 || *frames > 74)
+        return std::nullopt;
+    return (*minutes * 60 + *seconds) * 75 + *frames;
+}
+
+QString noStart(int track)
+{
+    return QStringLiteral("track %1 has no index 01 to start at").arg(track);
 }
 
 QString tooLarge()
@@ -69,13 +97,21 @@ QString imageBinPath(const QString& cuePath)
     return cue.path() + QLatin1Char('/') + cue.completeBaseName() + QStringLiteral(".bin");
 }
 
-std::optional<QString> cueTextProblem(const QByteArray& text)
+std::optional<QString> cueTextProblem(const QByteArray& text, qint64 binBytes)
 {
     if (text.size() > maxCueSheetSize)
         return tooLarge();
+    const qint64 binFrames = binBytes / cueFrameBytes;
     int lineNumber = 0;
     int tracks = 0;
     int lastTrack = 0;
+    // The first fault in the indexes, told only when the tracks themselves are in order.
+    std::optional<QString> indexProblem;
+    const auto noteIndexProblem = [&](QString problem) {
+        if (!indexProblem)
+            indexProblem = std::move(problem);
+    };
+    std::optional<int> previousStart, trackStart;
     for (QByteArrayView rest(text); !rest.isEmpty();) {
         const qsizetype end = rest.indexOf('\n');
         const QByteArrayView line = end < 0 ? rest : rest.first(end);
@@ -86,19 +122,45 @@ std::optional<QString> cueTextProblem(const QByteArray& text)
         if (auto problem = controlCharacterProblem(line, lineNumber))
             return problem;
         const QList<QByteArrayView> words = wordsOf(line);
-        if (words.isEmpty() || QByteArray(words[0].data(), words[0].size()).toUpper() != "TRACK")
+        const QByteArray keyword = words.isEmpty() ? QByteArray() : QByteArray(words[0].data(), words[0].size()).toUpper();
+        if (keyword == "INDEX") {
+            const std::optional<int> number = words.size() > 2 ? digitsUpTo(words[1], 2) : std::nullopt;
+            const std::optional<int> at = words.size() > 2 ? cueFrames(words[2]) : std::nullopt;
+            if (!number || !at)
+                noteIndexProblem(QStringLiteral("line %1: an index needs a number and a time mm:ss:ff").arg(lineNumber));
+            else if (*at >= binFrames)
+                noteIndexProblem(QStringLiteral("line %1: index %2 lies past the end of the .bin, %3 frames long")
+                                     .arg(lineNumber)
+                                     .arg(QString::fromLatin1(words[2].toByteArray()), QString::number(binFrames)));
+            else if (*number == 1 && tracks > 0 && !trackStart) {
+                trackStart = *at;
+                if (previousStart && *at <= *previousStart)
+                    noteIndexProblem(QStringLiteral("line %1: track %2 does not start after track %3")
+                                         .arg(lineNumber)
+                                         .arg(lastTrack)
+                                         .arg(lastTrack - 1));
+            }
+            continue;
+        }
+        if (keyword != "TRACK")
             continue;
         const std::optional<int> number = words.size() > 1 ? trackNumber(words[1]) : std::nullopt;
         if (!number)
             return QStringLiteral("line %1: a track needs a number from 1 to 99").arg(lineNumber);
         if (tracks > 0 && *number != lastTrack + 1)
             return QStringLiteral("line %1: track %2 does not follow track %3").arg(lineNumber).arg(*number).arg(lastTrack);
+        if (tracks > 0 && !trackStart)
+            noteIndexProblem(noStart(lastTrack));
+        previousStart = trackStart;
+        trackStart.reset();
         lastTrack = *number;
         ++tracks;
     }
     if (tracks == 0)
         return QStringLiteral("the cue sheet names no track");
-    return std::nullopt;
+    if (!trackStart)
+        noteIndexProblem(noStart(lastTrack));
+    return indexProblem;
 }
 
 std::optional<QString> cueSheetProblem(const QString& cuePath)
@@ -109,12 +171,10 @@ std::optional<QString> cueSheetProblem(const QString& cuePath)
         return cueName + QStringLiteral(": ") + files::describe(*cue.refusal);
     if (!cue.whole)
         return tooLarge();
-    if (auto problem = cueTextProblem(cue.bytes))
-        return problem;
     const QString bin = imageBinPath(cuePath);
     if (const auto refusal = files::readingProblem(bin))
         return QFileInfo(bin).fileName() + QStringLiteral(": ") + files::describe(*refusal);
-    return std::nullopt;
+    return cueTextProblem(cue.bytes, QFileInfo(bin).size());
 }
 
 } // namespace cdrom

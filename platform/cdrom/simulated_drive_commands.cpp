@@ -62,7 +62,7 @@ PassThroughResult SimulatedDrive::answerReadToc(const PassThrough& command)
     case 2:
         return reply(command, replies::fullToc(*image), allocation);
     case 4: // only a recordable disc has an ATIP
-        return medium.recordable ? reply(command, replies::atip(medium), allocation) : fail(InvalidFieldInCdb);
+        return medium.recordable ? reply(command, replies::atip(medium, *image), allocation) : fail(InvalidFieldInCdb);
     case 5:
         return medium.cdText.isEmpty() ? fail(InvalidFieldInCdb) : reply(command, replies::cdText(medium.cdText), allocation);
     default:

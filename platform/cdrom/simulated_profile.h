@@ -50,7 +50,7 @@ struct Medium {
     bool recordable = false;    // has an ATIP
     bool rewritable = false;
     std::array<uint8_t, 3> atipLeadIn{};                 // minute, second, frame of the lead-in start
-    std::array<uint8_t, 3> atipLastLeadOut{79, 59, 74};  // the last possible lead-out start
+    std::array<uint8_t, 3> atipLastLeadOut{79, 59, 74};  // the last possible lead-out start, or the image's if later
     QByteArray cdText;                                   // READ TOC format 5 packs; empty: no CD-TEXT
     std::optional<uint8_t> dvdBookType;                  // a DVD: the book type of its physical format
 };

@@ -2,6 +2,7 @@
 
 #include "platform/cdrom/big_endian.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cdrom::replies {
@@ -108,8 +109,15 @@ QByteArray fullToc(const ImageToc& toc)
     return reply;
 }
 
-QByteArray atip(const Medium& disc)
+QByteArray atip(const Medium& disc, const ImageToc& toc)
 {
+    // The blank is at least as long as the image, up to the longest an ATIP can state: minutes
+    // from 90 on read as the lead-in's.
+    constexpr int longestLeadOutLba = (89 * 60 + 59) * 75 + 74 - 150;
+    const std::array<uint8_t, 3>& blankLeadOut = disc.atipLastLeadOut;
+    const int32_t blankLeadOutLba = (blankLeadOut[0] * 60 + blankLeadOut[1]) * 75 + blankLeadOut[2] - 150;
+    const int32_t imageLeadOutLba = std::min(toc.leadOutLba, longestLeadOutLba);
+    const std::array<uint8_t, 3> lastLeadOut = imageLeadOutLba > blankLeadOutLba ? msfOf(imageLeadOutLba) : blankLeadOut;
     QByteArray reply(4, '\0');
     reply.append(char(0x50));                                 // writing power and reference speed
     reply.append('\0');
@@ -118,7 +126,7 @@ QByteArray atip(const Medium& disc)
     for (uint8_t b : disc.atipLeadIn)
         reply.append(char(b));
     reply.append('\0');
-    for (uint8_t b : disc.atipLastLeadOut)
+    for (uint8_t b : lastLeadOut)
         reply.append(char(b));
     reply.append(QByteArray(13, '\0'));
     setReplyLength(reply, 2);

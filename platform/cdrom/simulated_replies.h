@@ -16,8 +16,9 @@ std::optional<QByteArray> toc(const ImageToc& toc, bool msf, uint8_t startingTra
 // READ TOC format 2, the full table of session 1: points A0, A1, A2, then each track.
 QByteArray fullToc(const ImageToc& toc);
 
-// READ TOC format 4: the ATIP of a recordable disc.
-QByteArray atip(const Medium& disc);
+// READ TOC format 4: the ATIP of a recordable disc, whose last possible lead-out is never before
+// the image's lead-out.
+QByteArray atip(const Medium& disc, const ImageToc& toc);
 
 // READ TOC format 5: the disc's CD-TEXT packs behind their header.
 QByteArray cdText(const QByteArray& packs);

@@ -1,6 +1,7 @@
 #include "platform/jet/albumsort.h"
 
 #include "platform/jet/album_order.h"
+#include "platform/jet/statement.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -32,7 +33,7 @@ struct AlbumCollator {
         buffer.resize(length);
         for (int i = 0; i < length; ++i) {
             if (utf8[i] >= 0x80) {
-                text = QString::fromUtf8(static_cast<const char*>(bytes), length);
+                text = detail::storedText(static_cast<const char*>(bytes), length);
                 return text;
             }
             buffer[i] = QChar(utf8[i]);

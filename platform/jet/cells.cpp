@@ -1,5 +1,7 @@
 #include "platform/jet/cells.h"
 
+#include "platform/jet/statement.h"
+
 #include <cstring>
 #include <sqlite3.h>
 
@@ -98,7 +100,7 @@ QVariant Cells::value(size_t index) const
     case Kind::Real:
         return QVariant(cell.real);
     case Kind::Text:
-        return QVariant(QString::fromUtf8(bytesOf(cell), qsizetype(cell.length)));
+        return QVariant(storedText(bytesOf(cell), qsizetype(cell.length)));
     case Kind::Blob:
         return QVariant(QByteArray(bytesOf(cell), qsizetype(cell.length)));
     case Kind::Null:

@@ -48,7 +48,7 @@ std::optional<QStringList> Database::readTextColumn(const QString& sql, const QV
     int rc;
     while ((rc = statement.step()) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-        texts << (text ? QString::fromUtf8(text, sqlite3_column_bytes(statement.get(), 0)) : QString());
+        texts << (text ? detail::storedText(text, sqlite3_column_bytes(statement.get(), 0)) : QString());
     }
     if (rc != SQLITE_DONE) {
         fail(detail::engineError(connection->handle()));

@@ -77,8 +77,9 @@ int SortKeys::compare(size_t a, size_t b) const
 {
     const size_t lengthA = keyStarts[a].second - keyStarts[a].first;
     const size_t lengthB = keyStarts[b].second - keyStarts[b].first;
-    const int order =
-        std::memcmp(bytes.get() + keyStarts[a].first, bytes.get() + keyStarts[b].first, std::min(lengthA, lengthB));
+    // Empty keys have no bytes, perhaps not even a block to point into.
+    const size_t common = std::min(lengthA, lengthB);
+    const int order = common ? std::memcmp(bytes.get() + keyStarts[a].first, bytes.get() + keyStarts[b].first, common) : 0;
     if (order != 0)
         return order;
     return (lengthA > lengthB) - (lengthA < lengthB);

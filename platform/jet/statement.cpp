@@ -1,5 +1,6 @@
 #include "platform/jet/statement.h"
 
+#include <cstring>
 #include <sqlite3.h>
 
 namespace jet::detail {
@@ -115,14 +116,22 @@ QVariant Statement::value(int column) const
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(statement, column));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                          sqlite3_column_bytes(statement, column)));
+        return QVariant(storedText(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                   sqlite3_column_bytes(statement, column)));
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
                                    sqlite3_column_bytes(statement, column)));
     default:
         return QVariant();
     }
+}
+
+QString storedText(const char* utf8, qsizetype bytes)
+{
+    QString text = QString::fromUtf8(utf8, bytes);
+    if (bytes >= 3 && std::memcmp(utf8, "\xEF\xBB\xBF", 3) == 0)
+        text.prepend(QChar(0xFEFF));
+    return text;
 }
 
 Error engineError(sqlite3* db)

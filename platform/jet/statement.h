@@ -42,6 +42,10 @@ private:
     bool cached = false;
 };
 
+// Text as the engine keeps it (UTF-8), a leading U+FEFF included: it is part of what was stored,
+// and QString::fromUtf8 alone would drop it.
+QString storedText(const char* utf8, qsizetype bytes);
+
 // The connection's last failure: SQLite's primary result code and its message.
 Error engineError(sqlite3* db);
 // A failure code with SQLite's standard text for it.

@@ -8,7 +8,8 @@
 namespace shell {
 
 // Holds the three signals back in the calling thread and in every thread it starts from now on.
-// Called first thing in main, so that start-up finishes before a signal is answered.
+// Called first thing in main, so that a signal that comes before onTerminationSignal waits for it
+// instead of ending the program on the spot.
 void holdTerminationSignals();
 
 // From now on, each of the three signals calls `onSignal` from the event loop of the calling

@@ -298,6 +298,33 @@ TEST_F(DriveAndDisc, DiscInformationOfARecordableAndAPressedDisc)
     EXPECT_FALSE(GetDiscInfo("D"));
 }
 
+// A blank reports its length in the ATIP: one for a disc longer than 80 minutes is as long as the
+// disc, so what is used never exceeds what the disc holds, up to the longest length an ATIP can
+// state (89:59:74; later minutes are the lead-in's).
+TEST_F(DriveAndDisc, ADiscLongerThanEightyMinutesFitsItsBlank)
+{
+    struct Case {
+        char letter;
+        int frames;
+    };
+    // 89 minutes, and a lead-out at 89:59:74, the latest.
+    const Case cases[] = {{'F', 89 * 60 * FramesPerSecond}, {'G', 404849}};
+    std::vector<std::shared_ptr<cdrom::SimulatedDrive>> writers;
+    for (const Case& c : cases) {
+        writers.push_back(insert(c.letter, QString("long %1").arg(c.letter), DiscImageSpec{{c.frames}, 0, 1, true}));
+        writers.back()->setProfile(cdrom::writerProfile());
+        writers.back()->setMedium(cdrom::recordableCd({97, 24, 5}, false));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        const std::optional<DiscInfo> info = GetDiscInfo(QByteArray(1, c.letter));
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->lastLeadOutMinute, 89);
+        EXPECT_DOUBLE_EQ(info->usedCapacity, c.frames * 2048.0);
+        EXPECT_GE(double(info->capacity), info->usedCapacity);
+    }
+}
+
 TEST_F(DriveAndDisc, CdTextOfTheDisc)
 {
     writer->setMedium([] {

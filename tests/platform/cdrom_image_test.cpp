@@ -113,12 +113,14 @@ std::vector<int> oneTo(int last)
 }
 
 // Sheets libcdio must never see: its cue reader writes past its table of tracks for the first,
-// misnumbers the next ones and reads long lines in pieces. Each is an image with no readable disc.
+// misnumbers the next ones, reads long lines in pieces and gives a track that starts past the
+// .bin's end a length below zero. Each is an image with no readable disc.
 TEST_F(DiscImageTest, BadCueSheetsAreRefusedBeforeLibcdioReadsThem)
 {
     std::vector<int> pastTheTable = oneTo(99);
     pastTheTable.insert(pastTheTable.end(), 30, 99);
     const QByteArray goodTrack = "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n";
+    const QByteArray startedTrack = goodTrack + "    INDEX 01 00:00:00\n";
     struct Case {
         const char* what;
         QByteArray sheet;
@@ -137,6 +139,21 @@ TEST_F(DiscImageTest, BadCueSheetsAreRefusedBeforeLibcdioReadsThem)
         {"a line end libcdio splits at", goodTrack + "  TITLE x\r  TRACK 02 AUDIO\n", "line 3 holds a control character"},
         {"no track", "FILE \"disc.bin\" BINARY\n", "the cue sheet names no track"},
         {"too large", goodTrack + QByteArray(300 * 1024, '\n'), "the cue sheet is larger than 256 kB"},
+        // The .bin holds 10 frames; a track starting past them would be given a length below zero.
+        {"an index at the end of the .bin", startedTrack + "  TRACK 02 AUDIO\n    INDEX 01 00:00:10\n",
+         "line 5: index 00:00:10 lies past the end of the .bin, 10 frames long"},
+        {"an index far past it", startedTrack + "  TRACK 02 AUDIO\n    INDEX 00 00:00:05\n    INDEX 01 99:59:74\n",
+         "line 6: index 99:59:74 lies past the end of the .bin, 10 frames long"},
+        {"a track starting before the one above", goodTrack + "    INDEX 01 00:00:06\n  TRACK 02 AUDIO\n    INDEX 01 00:00:02\n",
+         "line 5: track 2 does not start after track 1"},
+        {"a track without a start", startedTrack + "  TRACK 02 AUDIO\n  TRACK 03 AUDIO\n    INDEX 01 00:00:05\n",
+         "track 2 has no index 01 to start at"},
+        {"the last track without a start", startedTrack + "  TRACK 02 AUDIO\n    INDEX 00 00:00:05\n",
+         "track 2 has no index 01 to start at"},
+        {"an index time libcdio refuses", goodTrack + "    INDEX 01 00:00:75\n",
+         "line 3: an index needs a number and a time mm:ss:ff"},
+        {"an index time in another form", goodTrack + "    INDEX 01 00:05\n",
+         "line 3: an index needs a number and a time mm:ss:ff"},
     };
     writeFile(env.root() + "/disc.bin", QByteArray(10 * BytesPerFrame, '\0'));
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -295,6 +296,25 @@ TEST_F(JetDatabaseTest, AlbumNamesSortedInTheCollationsOrderInOtherLanguages)
         EXPECT_EQ(placed, collated(names));
     }
     QLocale::setDefault(before);
+}
+
+// Lists where every name is empty (no key has a byte to compare) or made only of characters the
+// collation ignores, a byte order mark among them, which the stored text keeps.
+TEST_F(JetDatabaseTest, EmptyAndIgnoredNamesSortedInTheCollationsOrder)
+{
+    const QString bom(QChar(0xFEFF));
+    const QString zeroWidthSpace(QChar(0x200B));
+    const std::vector<QStringList> cases{
+        {"", ""},
+        {"", "", ""},
+        {bom, ""},
+        {bom + bom, bom, "", bom},
+        {"b", bom + "a", "", bom, zeroWidthSpace, "a", bom + bom},
+    };
+    for (const QStringList& names : cases) {
+        SCOPED_TRACE(names.join(u'|').toStdString());
+        expectKeyedOrderIsCollated(names);
+    }
 }
 
 // Names that come several times running (a row per track) and names in decomposed and

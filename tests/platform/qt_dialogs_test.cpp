@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -86,6 +88,34 @@ TEST(QtDialogs, FolderAndFilePickersAnswerThePathOrTheEmptyText)
     EXPECT_EQ(boxes.openFile("Picture", env.root() + "/pictures", "Pictures (*.jpg)"), env.root() + "/pictures/a.jpg");
     whenShown([](QWidget* d) { press(d, Qt::Key_Escape); }, &looked);
     EXPECT_EQ(boxes.openFile("Picture", env.root(), "Pictures (*.jpg)"), "");
+}
+
+// Told to end with nobody at the screen: a box open inside another closes, and the outer one with
+// it, each as if closed without a button; every box opened later closes as it shows.
+TEST(QtDialogs, CloseAllEndsTheOpenBoxesAndEveryLaterOne)
+{
+    dialogs::QtDialogs boxes;
+    const auto boxSaying = [](const QString& text) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box && box->text() == text;
+    };
+    int inner = 0;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxSaying("Outer"); }, 5000));
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return boxSaying("Inner"); }, 5000));
+            boxes.closeAll();
+        });
+        inner = boxes.msgbox("Inner", dialogs::OKCancel, "Brisela");
+    });
+    EXPECT_EQ(boxes.msgbox("Outer", dialogs::YesNo, "Brisela"), dialogs::No);
+    EXPECT_EQ(inner, dialogs::Cancel);
+
+    EXPECT_EQ(boxes.msgbox("Later", dialogs::OKOnly, "Brisela"), dialogs::OK);
+    EXPECT_EQ(boxes.inputbox("Name?", "Brisela", "x"), "");
+    EXPECT_EQ(boxes.colour(255), std::nullopt);
+    EXPECT_EQ(boxes.folder("Locate it", QDir::tempPath()), "");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

@@ -22,21 +22,39 @@ inline QByteArray uriListOf(const QStringList& paths)
     return list;
 }
 
-// Drags the uri-list onto the middle of the widget and drops it; true when the drop was taken.
-inline bool dropUriList(QWidget* target, const QByteArray& uriList)
+// The action the widget took at each step of a drag, IgnoreAction from the step it refused on.
+struct DragSteps {
+    Qt::DropAction enter = Qt::IgnoreAction;
+    Qt::DropAction move = Qt::IgnoreAction;
+    Qt::DropAction drop = Qt::IgnoreAction;
+};
+
+// Drags the uri-list onto the middle of the widget and drops it, the source offering `offered`
+// with the keys held (Shift proposes Move, as in a file manager).
+inline DragSteps dragUriList(QWidget* target, const QByteArray& uriList, Qt::DropActions offered = Qt::CopyAction,
+                             Qt::KeyboardModifiers keys = Qt::NoModifier)
 {
     QMimeData data;
     data.setData(QStringLiteral("text/uri-list"), uriList);
     const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    const auto taken = [](const QDropEvent& event) { return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction; };
+    DragSteps steps;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
     QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if ((steps.enter = taken(enter)) == Qt::IgnoreAction)
+        return steps;
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, keys);
     QApplication::sendEvent(target, &move);
-    if (!move.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if ((steps.move = taken(move)) == Qt::IgnoreAction)
+        return steps;
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, keys);
     QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
+    steps.drop = taken(drop);
+    return steps;
+}
+
+// Drops the uri-list as a file manager's plain drag does; true when the drop was taken.
+inline bool dropUriList(QWidget* target, const QByteArray& uriList)
+{
+    return dragUriList(target, uriList).drop != Qt::IgnoreAction;
 }

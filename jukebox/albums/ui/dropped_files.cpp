@@ -16,6 +16,17 @@ QStringList droppedFiles(const QMimeData& data)
     return paths;
 }
 
+bool takeAsCopy(QDropEvent& event)
+{
+    if (!event.mimeData()->hasUrls() || !(event.possibleActions() & Qt::CopyAction)) {
+        event.ignore();
+        return false;
+    }
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    return true;
+}
+
 FileDropTarget::FileDropTarget(QWidget* control)
     : QObject(control)
 {
@@ -27,19 +38,13 @@ bool FileDropTarget::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->mimeData()->hasUrls())
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
+    case QEvent::DragMove:
+        takeAsCopy(*static_cast<QDropEvent*>(event));
         return true;
-    }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const QStringList paths = droppedFiles(*drop->mimeData());
-        drop->acceptProposedAction();
-        if (!paths.isEmpty())
+        if (takeAsCopy(*drop) && !paths.isEmpty())
             emit filesDropped(paths);
         return true;
     }

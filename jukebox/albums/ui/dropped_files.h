@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+class QDropEvent;
 class QMimeData;
 class QWidget;
 
@@ -11,8 +12,13 @@ class QWidget;
 // this machine (web addresses and the like) are left out: only files here can be copied.
 QStringList droppedFiles(const QMimeData& data);
 
-// Makes a control take such drops: a drag that carries addresses is accepted, and the files of
-// the drop are reported. It lives as long as the control.
+// Takes a drag of files, at any step, as a copy whatever its source proposed: told Move, a file
+// manager deletes the originals, perhaps before they are copied. A drag without addresses, or one
+// that cannot be copied, is refused. True when taken.
+bool takeAsCopy(QDropEvent& event);
+
+// Makes a control take such drops: a drag that carries addresses is taken as a copy (takeAsCopy),
+// and the files of the drop are reported. It lives as long as the control.
 class FileDropTarget : public QObject {
     Q_OBJECT
 public:

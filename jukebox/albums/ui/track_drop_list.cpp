@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QMimeData>
 
 TrackDropList::TrackDropList(QWidget* parent)
     : QListWidget(parent)
@@ -25,20 +24,17 @@ QStringList TrackDropList::entries() const
 
 void TrackDropList::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    takeAsCopy(*event);
 }
 
 void TrackDropList::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    takeAsCopy(*event);
 }
 
 void TrackDropList::dropEvent(QDropEvent* event)
 {
     const QStringList paths = droppedFiles(*event->mimeData());
-    event->acceptProposedAction();
-    if (!paths.isEmpty())
+    if (takeAsCopy(*event) && !paths.isEmpty())
         emit filesDropped(paths);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A list that takes files dropped from a desktop file manager (a text/uri-list of file URLs)
-// and reports their local paths in the order the drop lists them. Other drops are refused.
+// as copies, and reports their local paths in the order the drop lists them. Other drops are
+// refused.
 
 #include <QListWidget>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "jukebox/core/ui/form1.h"
-
+#include "jukebox/core/ui/termination_requests.h"
 #include "platform/browser/ui/web_engine_view.h"
 #include "platform/dialogs/ui/qt_dialogs.h"
 #include "platform/shell/termination_signals.h"
@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[])
 {
-    // Before any thread starts: a log-out or Ctrl+C during start-up is answered once it is done.
+    // Before any thread starts: a log-out or Ctrl+C this early is answered once the program can.
     shell::holdTerminationSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisela"));
@@ -17,15 +17,10 @@ int main(int argc, char* argv[])
     dialogs::install(&qtDialogs);
     browser::installWebEngineViews();
     QPointer<Form1> main = &forms::instance<Form1>();
+    TerminationRequests termination(main, qtDialogs);
     main->Form_Load();
     main->show();
-    // A signal closes the program the way closing its window does, so the saved state is kept.
-    shell::onTerminationSignal([main] {
-        if (main && !main->isUnloaded())
-            main->unload();
-        else
-            QApplication::quit();
-    });
+    termination.startUpDone();
     const int result = QApplication::exec();
     dialogs::install(nullptr);
     return result;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -48,7 +49,34 @@ QMessageBox::Icon iconOf(int set)
     }
 }
 
+// Closes each modal dialog as it shows. The close waits for the dialog's own loop, which starts
+// after the showing: closed before, the dialog would wait in a loop nothing ends.
+class DialogCloser : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal())
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        return false;
+    }
+};
+
 } // namespace
+
+void QtDialogs::closeAll()
+{
+    if (!closer) {
+        closer = std::make_unique<DialogCloser>();
+        QApplication::instance()->installEventFilter(closer.get());
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible() && dialog->isModal())
+            dialog->reject();
+}
 
 int QtDialogs::msgbox(const QString& text, int buttons, const QString& title)
 {

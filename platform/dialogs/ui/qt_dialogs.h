@@ -2,6 +2,9 @@
 
 #include "platform/dialogs/dialogs.h"
 
+#include <QObject>
+#include <memory>
+
 namespace dialogs {
 
 // Real, modal Qt dialogs.
@@ -13,6 +16,13 @@ public:
     std::optional<FontChoice> font(const FontChoice& initial) override;
     QString folder(const QString& title, const QString& startFolder) override;
     QString openFile(const QString& title, const QString& startFolder, const QString& filter) override;
+
+    // Closes every open modal dialog, and from now on every one as soon as it shows, as if closed
+    // without a button: for a program told to end, with nobody at the screen to answer.
+    void closeAll();
+
+private:
+    std::unique_ptr<QObject> closer;
 };
 
 } // namespace dialogs

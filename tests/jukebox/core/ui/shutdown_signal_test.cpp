@@ -1,5 +1,6 @@
 // The program, started as a user starts it, closes through its normal shutdown on the signals of
-// a log-out, a Ctrl+C and a kill: its saved state is written.
+// a log-out, a Ctrl+C and a kill: its saved state is written, even while a box waits for an
+// answer nobody is there to give.
 #include "tests/support/sqlite_files.h"
 #include "tests/support/temp_environment.h"
 
@@ -11,6 +12,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Whether the process waits in poll(), as an event loop with nothing to do does.
+bool waitsForEvents(qint64 pid)
+{
+    return readFile(QStringLiteral("/proc/%1/wchan").arg(pid)).contains("poll");
+}
 
 TEST(ShutdownSignal, EachTerminationSignalSavesTheState)
 {
@@ -43,6 +50,45 @@ TEST(ShutdownSignal, EachTerminationSignalSavesTheState)
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_EQ(queryColumn(catalogue, "SELECT folders FROM opts"), QStringList{"37"});
     }
+}
+
+// The first run's box about the cover size is open, its Qt box and its own event loop, when the
+// kill comes: the box closes, the first run finishes and the state is saved, in a few seconds.
+TEST(ShutdownSignal, AKillWhileTheFirstRunsBoxIsOpenEndsTheProgram)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    // No settings yet: a first run. Its set-up keeps a catalogue already there, here one whose
+    // saved state differs from what a save writes.
+    const QString catalogue = env.briselaData() + "/tracks.jkd";
+    ASSERT_TRUE(QFile::copy(env.program() + "/Tracks.jkd", catalogue));
+    ASSERT_TRUE(executeSql(catalogue, "UPDATE opts SET folders = '37'; INSERT INTO opts (folders) VALUES ('1');"));
+    const QString settings = env.briselaData() + "/settings.ini";
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(BRISELA_BUILT_PROGRAM_DIR "/brisela"), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // The set-up writes First Run=False just before the box; the box then waits for events.
+    const QDeadlineTimer boxShown(60000);
+    while (!(readFile(settings).contains("First Run=False") && waitsForEvents(program.processId()))
+           && !boxShown.hasExpired() && program.state() == QProcess::Running)
+        QThread::msleep(20);
+    ASSERT_FALSE(boxShown.hasExpired()) << "the first run's box never showed";
+    ::kill(pid_t(program.processId()), SIGTERM);
+    // A held kill never ends; the bound is wide because the rest of the start-up still runs,
+    // under the sanitizers, on a machine whose cores the other tests share.
+    const bool ended = program.waitForFinished(20000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(10000);
+    }
+    ASSERT_TRUE(ended) << "still running 20 s after the kill";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    // The box's answer was taken as given: the cover size is kept, and the state is saved.
+    EXPECT_TRUE(readFile(settings).contains("Thumbnail Size="));
+    EXPECT_EQ(queryColumn(catalogue, "SELECT folders FROM opts"), QStringList{"37"});
 }
 
 } // namespace
