@@ -129,6 +129,31 @@ TEST(Form1Input, LetterKeysJumpWhicheverControlHasTheFocus)
     EXPECT_EQ(shelf.firstCover(), "Banana");
 }
 
+TEST(Form1Input, EachLetterOfTheLetterBarIsFramedUnderThePointer)
+{
+    InputShelf shelf;
+    Form1& form = shelf.form();
+    pointTo(form, form.Label6);
+    ASSERT_FALSE(form.letterbar->isHidden());
+    const auto framed = [&form] {
+        QString letters;
+        for (const forms::Label* letter : form.Charlabel)
+            if (letter->border())
+                letters += letter->text();
+        return letters + (form.Label7->border() ? "#" : "");
+    };
+    // The design's "A" as well as the letters made at start-up, and back from "#".
+    for (const int i : {0, 1, 25, 0}) {
+        SCOPED_TRACE(i);
+        pointTo(form, form.Charlabel[size_t(i)]);
+        EXPECT_EQ(framed(), form.Charlabel[size_t(i)]->text());
+    }
+    pointTo(form, form.Label7);
+    EXPECT_EQ(framed(), "#");
+    pointTo(form, form.Charlabel[0]);
+    EXPECT_EQ(framed(), "A");
+}
+
 TEST(Form1Input, TrackListKeepsItsOwnKeys)
 {
     InputShelf shelf;
