@@ -2,6 +2,7 @@
 // delivery to the widgets at their places, as they do for a user.
 #include "tests/jukebox/core/ui/album_shelf.h"
 #include "tests/support/event_loop.h"
+#include "tests/support/qt_printers.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -133,7 +134,10 @@ TEST(Form1Input, EachLetterOfTheLetterBarIsFramedUnderThePointer)
 {
     InputShelf shelf;
     Form1& form = shelf.form();
-    pointTo(form, form.Label6);
+    // The strip's corner, clear of the first cover; the pointer's first move only enters the window.
+    for (const QPoint corner : {QPoint(3, 3), QPoint(2, 2)})
+        QTest::mouseMove(&form, form.Label6->mapTo(&form, corner));
+    drainPostedEvents();
     ASSERT_FALSE(form.letterbar->isHidden());
     const auto framed = [&form] {
         QString letters;
