@@ -72,7 +72,8 @@ Results Finder::find(const QString& text) const
     forms::FileList files;
     files.setPattern(audioPattern);
     for (int i = 0; i < int(list.size()); ++i) {
-        files.setPath(folderOnDisk(i));
+        if (!files.setPath(folderOnDisk(i)))
+            continue; // a folder that is gone has no tracks, not the last album's
         for (int f = 0; f < files.ListCount(); ++f) {
             const QString name = files.List(f);
             if (name.toUpper().contains(wanted) && !add(trackRow(trackTitle(name), list[size_t(i)].name), list[size_t(i)].name))
@@ -90,7 +91,8 @@ std::vector<Track> Finder::tracksTitled(const QString& album, Qt::CaseSensitivit
     for (int i = 0; i < int(list.size()); ++i) {
         if (list[size_t(i)].name.compare(album, nameCase) != 0)
             continue;
-        files.setPath(folderOnDisk(i));
+        if (!files.setPath(folderOnDisk(i)))
+            continue; // a folder that is gone has no tracks, not the last album's
         for (int f = 0; f < files.ListCount(); ++f)
             if (trackTitle(files.List(f)) == title) {
                 tracks.push_back({i, files.List(f)});

@@ -20,26 +20,46 @@ void FileList::setPattern(const QString& patterns)
     Refresh();
 }
 
-void FileList::setPath(const QString& path)
+bool FileList::setPath(const QString& path)
 {
+    std::optional<QStringList> listed = read(path);
+    if (!listed)
+        return false;
     folder = path;
-    Refresh();
+    names = std::move(*listed);
+    ListIndex = -1;
+    return true;
+}
+
+void FileList::clear()
+{
+    folder.clear();
+    names.clear();
+    ListIndex = -1;
 }
 
 void FileList::Refresh()
 {
-    names.clear();
+    names = read(folder).value_or(QStringList());
     ListIndex = -1;
-    if (folder.isEmpty())
-        return;
+}
+
+std::optional<QStringList> FileList::read(const QString& path) const
+{
+    if (path.isEmpty())
+        return std::nullopt;
     // QDir's own name filters build their expressions again for every folder, which costs
     // several times the listing itself when many folders are listed.
-    QDir dir(folder);
+    QDir dir(path);
     dir.setFilter(QDir::Files | QDir::Readable);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    if (!dir.exists() || !dir.isReadable())
+        return std::nullopt;
+    QStringList found;
     for (const QString& name : dir.entryList())
         if (matches(name))
-            names << name;
+            found << name;
+    return found;
 }
 
 bool FileList::matches(const QString& name) const

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -15,10 +16,13 @@ public:
     // Patterns separated by ";", e.g. "*.jpg;*.gif;*.bmp".
     void setPattern(const QString& patterns);
     const QString& Pattern() const { return pattern; }
-    // Lists the folder's matching files; a folder that cannot be read lists nothing.
-    void setPath(const QString& folder);
+    // Lists the folder's matching files. A folder that cannot be listed is refused: the folder
+    // and the listing stay as they were, and the answer is false.
+    bool setPath(const QString& folder);
     const QString& Path() const { return folder; }
-    // Lists the folder again.
+    // No folder and nothing listed.
+    void clear();
+    // Lists the folder again; one that can no longer be read lists nothing.
     void Refresh();
 
     int ListCount() const { return int(names.size()); }
@@ -28,6 +32,8 @@ public:
 
 private:
     bool matches(const QString& name) const;
+    // The folder's matching names, or nothing when it cannot be listed.
+    std::optional<QStringList> read(const QString& path) const;
 
     QString folder;
     QString pattern;

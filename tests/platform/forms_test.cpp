@@ -96,8 +96,32 @@ TEST(FileList, MatchesPatternsInAnyLetterCaseAndSortsWithoutRegardToCase)
     list.setPattern("0?-*.JPG;front.*");
     EXPECT_EQ(list.ListCount(), 2);
     EXPECT_EQ(list.List(0) + "," + list.List(1), "01-front.jpg,Front.gif");
-    list.setPath(env.root() + "/missing");
+}
+
+TEST(FileList, AFolderThatCannotBeListedIsRefusedAndTheOldListingStays)
+{
+    TempEnvironment env;
+    writeFile(env.root() + "/album/01 One.mp3", "x");
+    writeFile(env.root() + "/album.mp3", "x"); // a file, not a folder
+    forms::FileList list;
+    list.setPattern("*.mp3");
+    ASSERT_TRUE(list.setPath(env.root() + "/album"));
+    list.ListIndex = 0;
+    for (const QString& refused : {env.root() + "/missing", env.root() + "/album.mp3", QString()}) {
+        SCOPED_TRACE(refused.toStdString());
+        EXPECT_FALSE(list.setPath(refused));
+        EXPECT_EQ(list.Path(), env.root() + "/album");
+        EXPECT_EQ(list.ListCount(), 1);
+        EXPECT_EQ(list.List(0), "01 One.mp3");
+        EXPECT_EQ(list.ListIndex, 0);
+    }
+    // An empty folder is a folder: it lists nothing.
+    QDir().mkpath(env.root() + "/empty");
+    EXPECT_TRUE(list.setPath(env.root() + "/empty"));
     EXPECT_EQ(list.ListCount(), 0);
+    list.clear();
+    EXPECT_EQ(list.Path(), "");
+    EXPECT_EQ(list.ListIndex, -1);
 }
 
 } // namespace

@@ -39,7 +39,8 @@ void Form2::mnudel1_Click()
 
 void Form2::addFolderTracks(const QString& folder)
 {
-    File1.setPath(folder);
+    if (!File1.setPath(folder))
+        return; // nothing of a folder listed before is added
     for (int i = 0; i < File1.ListCount(); ++i)
         List1->addItem(albums::pathIn(folder, File1.List(i)));
 }

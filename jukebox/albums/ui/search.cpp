@@ -270,7 +270,8 @@ void Search::listFavouriteFolder()
     main->List1->clear();
     // Pointing the list elsewhere first makes it read the folder afresh.
     main->SongList.setPath(shell::programFolder());
-    main->SongList.setPath(search::favouriteSongFolder(shell::programFolder()) + QLatin1Char('/'));
+    if (!main->SongList.setPath(search::favouriteSongFolder(shell::programFolder()) + QLatin1Char('/')))
+        main->SongList.clear(); // no favourites yet, not the program folder's files
     for (int i = 0; i < main->SongList.ListCount(); ++i)
         main->List1->addItem(search::trackTitle(main->SongList.List(i)));
 }

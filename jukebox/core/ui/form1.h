@@ -384,6 +384,8 @@ private:
     void albumShuffleTrackEnded();
     void albumTrackEnded();
     void countPlay(const QString& folder, playback::FolderEnd end);
+    // Plays the file and remembers its album for the count at its end.
+    void startTrack(const QString& file);
     playback::EndOfTrackLatch trackended;
     QString playingalbum; // folder of the album whose track started last, counted when it ends
 
@@ -407,6 +409,11 @@ private:
     QPixmap albumCover(const QString& folder, const QString& picture, const QWidget* shownIn);
     // The current record's album opened beside the grid: its cover and its tracks from the top.
     void showCurrentAlbum();
+    // SongList lists the current record's album folder, which becomes the open album with its
+    // name: what is stored or queued from its tracks names that album.
+    void listAlbumFolder();
+    // List1 shows SongList's tracks without their extensions.
+    void listAlbumTracks();
     playback::SkipCount skipcount;
 
     // Collections.

@@ -61,9 +61,25 @@ void Form1::showCurrentAlbum()
     const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image2);
     if (!cover.isNull())
         Image2->setPicture(cover);
-    SongList.setPath(BText1.Text());
-    bText15 = BText1.Text();
+    listAlbumFolder();
     SongList.ListIndex = SongList.ListCount() > 0 ? 0 : -1;
+}
+
+void Form1::listAlbumFolder()
+{
+    // A folder that cannot be listed leaves no files of the album listed before.
+    if (!SongList.setPath(BText1.Text()))
+        SongList.clear();
+    bText15 = BText1.Text();
+    Label2 = playback::withoutClosingSeparator(BText1.Text());
+    // Whatever stores or queues one of these tracks names the album they belong to.
+    selected = BText6.Text();
+}
+
+void Form1::listAlbumTracks()
+{
+    for (int i = 0; i < SongList.ListCount(); ++i)
+        List1->addItem(Module1::stripext(SongList.List(i)));
 }
 
 void Form1::albumselect(int slot)
@@ -96,16 +112,13 @@ void Form1::albumselect(int slot)
     Data1.Recordset().MoveFirst();
     if (!Data1.Recordset().FindFirst(QStringLiteral("ID"), id) || Data1.Recordset().NoMatch())
         return;
-    SongList.setPath(QString());
+    SongList.clear();
     List1->clear();
     if (BText1.Text().startsWith(QLatin1Char('\\')))
         BText1.setText(paths::expandRelative(Module1::readsetting(settingkeys::PathToMusic), BText1.Text()));
     showCurrentAlbum();
-    selected = BText6.Text();
     Label9->setText(Label1[size_t(slot)]->text());
-    for (int i = 0; i < SongList.ListCount(); ++i)
-        List1->addItem(Module1::stripext(SongList.List(i)));
-    Label2 = playback::withoutClosingSeparator(SongList.Path());
+    listAlbumTracks();
     if (jukeboxon)
         return;
     if (!sentfromsearch && autoplay && List1->count() > 0) {

@@ -81,7 +81,6 @@ void Form1::createPanels()
     a->setAlignment(Qt::AlignCenter);
     setTwips(a, 0, 0, 390, 400);
     Charlabel.push_back(a);
-    connect(a, &forms::Label::clicked, this, [this] { Charlabel_Click(0); });
     Label7 = child<forms::Label>(letterbar, "Label7");
     Label7->setText(QStringLiteral("#"));
     Label7->setAlignment(Qt::AlignCenter);
@@ -195,6 +194,7 @@ void Form1::createGridSlotZero()
 {
     Shape2.push_back(child<forms::Shape>(albumframe, "Shape2"));
     forms::setBackColor(Shape2[0], Qt::black);
+    Shape2[0]->hide(); // the first build shows it with its cover
     Image1.push_back(child<forms::Image>(albumframe, "Image1"));
     Label1.push_back(child<forms::Label>(albumframe, "Label1"));
     Label1[0]->setWordWrap(true);
@@ -205,6 +205,7 @@ void Form1::createGridSlotZero()
     lblgenre[0]->setAlignment(Qt::AlignCenter);
     lblgenre[0]->setAutoFillBackground(true);
     lblgenre[0]->setText(QStringLiteral("---"));
+    lblgenre[0]->hide(); // each build shows it as [Genres] Show Genres says
     wireSlot(0);
 }
 

@@ -63,9 +63,6 @@ void Form1::thumb()
     if (albumlist.isEmpty()) {
         Image1[0]->hide();
         Label1[0]->hide();
-        // A grid that had slots keeps no stray shadow or genre band either.
-        Shape2[0]->hide();
-        lblgenre[0]->hide();
         // Without a catalogue in use (the start-up has said why) adding albums is no advice.
         if (!Module1::dbpath.isEmpty())
             dialogs::msgbox(QStringLiteral(
@@ -273,6 +270,9 @@ void Form1::createSlot(int i)
         copy->setWordWrap(design->wordWrap());
         copy->setAutoFillBackground(design->autoFillBackground());
     }
+    // Covers that ignore taps (collections mode) stay so across a rebuild.
+    cover->setEnabled(Image1[0]->isEnabled());
+    name->setEnabled(Label1[0]->isEnabled());
     genre->setText(QStringLiteral("---"));
     Shape2.push_back(shadow);
     Image1.push_back(cover);

@@ -120,6 +120,10 @@ void Form1::buildLetterBar()
         setTwips(letter, 390 * i, 0, 390, twips(Charlabel[0]).height());
         letter->show();
         Charlabel.push_back(letter);
+    }
+    // The design's "A" answers as the letters made here do.
+    for (int i = 0; i < int(Charlabel.size()); ++i) {
+        forms::Label* letter = Charlabel[size_t(i)];
         connect(letter, &forms::Label::clicked, this, [this, i] { Charlabel_Click(i); });
         connect(letter, &forms::Label::mouseMoved, this, [this, letter] {
             for (auto* other : Charlabel)

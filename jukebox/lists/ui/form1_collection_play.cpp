@@ -23,7 +23,7 @@ void Form1::collrandomiser()
         return;
     }
     const QString folder = BText1.Text();
-    SongList.setPath(folder);
+    listAlbumFolder();
     const int file = playback::pickIndex(SongList.ListCount());
     // A folder that is gone or holds no audio has no track to play.
     if (file >= SongList.ListCount()) {
@@ -42,9 +42,6 @@ void Form1::collrandomiser()
     }
     Label4->setText(Module1::stripext(name));
     player();
-    // The play is counted on this album when the track ends, wherever the album records have
-    // moved by then.
-    playingalbum = folder;
     if (isActiveWindow())
         List1->setFocus(); // Space skips at once
 }

@@ -22,6 +22,7 @@ void Form1::mnucoll_Click()
     if (collBackdrop->picture().isNull())
         collBackdrop->setPicture(QPixmap::fromImage(artwork::collectionsPanel()));
     collFrame->show();
+    Label4->show(); // creating a playlist hides the status line
     NewColl->setEnabled(true);
     setGridEnabled(false);
     setWindowTitle(QStringLiteral("Collections Mode"));

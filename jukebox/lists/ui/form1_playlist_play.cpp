@@ -38,10 +38,8 @@ std::optional<QString> Form1::playSelectedEntry()
     // A missing file would play nothing and still be counted.
     if (!QFileInfo(file).isFile())
         return std::nullopt;
-    media1.setURL(file);
-    playpicfile.setPath(entry->path);
-    if (playpicfile.ListCount() > 0)
+    if (playpicfile.setPath(entry->path) && playpicfile.ListCount() > 0)
         Image2->loadPicture(QDir(playpicfile.Path()).filePath(playpicfile.List(0)));
-    media1.controls().play();
+    startTrack(file);
     return entry->path;
 }

@@ -113,7 +113,6 @@ bool Form1::fillPlaylist(const QString& name)
     return true;
 }
 
-// Until Normal Play's handler joins this screen: what it does when leaving playlist mode.
 void Form1::mnupldel2_Click(int Index)
 {
     const QString name = itemCaption(mnupldel2, Index);

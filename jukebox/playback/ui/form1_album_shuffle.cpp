@@ -2,9 +2,7 @@
 // following tracks are drawn at the end of each track from the same played list.
 #include "jukebox/core/ui/form1.h"
 
-#include "jukebox/core/module1.h"
 #include "jukebox/playback/shuffle_draw.h"
-#include "jukebox/playback/track_paths.h"
 #include "platform/dialogs/dialogs.h"
 
 void Form1::mnuplsh_Click()
@@ -23,9 +21,7 @@ void Form1::mnuplsh_Click()
     }
     showCurrentAlbum();
     Text1 = QStringLiteral(",");
-    for (int i = 0; i < SongList.ListCount(); ++i)
-        List1->addItem(Module1::stripext(SongList.List(i)));
-    Label2 = playback::withoutClosingSeparator(SongList.Path());
+    listAlbumTracks();
     const int first = playback::pickIndex(SongList.ListCount());
     if (first < List1->count())
         List1->setCurrentRow(first);

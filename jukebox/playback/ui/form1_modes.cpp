@@ -5,6 +5,7 @@
 #include "jukebox/core/module1.h"
 #include "jukebox/playback/favourites.h"
 #include "platform/convert/convert.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/forms/twips.h"
 
 using forms::twips;
@@ -163,6 +164,12 @@ void Form1::mnushuff_Click()
 {
     // The album popup made the album current and set the check mark from its flag; choosing the
     // item has turned the mark over already.
+    const QString before = bText16.Text();
     bText16.setText(convert::truthText(mnushuff->isChecked()));
-    Data1.UpdateRecord();
+    if (!Data1.UpdateRecord()) {
+        // The mark and the box go back to the stored flag, so that no later move of the record stores it.
+        bText16.setText(before);
+        mnushuff->setChecked(!mnushuff->isChecked());
+        dialogs::msgbox(QStringLiteral("The album's shuffle setting could not be saved: ") + Data1.error().description);
+    }
 }

@@ -3,7 +3,6 @@
 // albums set to be skipped; the grid and its page stay as they are.
 #include "jukebox/core/ui/form1.h"
 
-#include "jukebox/core/module1.h"
 #include "jukebox/playback/shuffle_draw.h"
 #include "jukebox/playback/track_paths.h"
 #include "platform/dialogs/dialogs.h"
@@ -28,15 +27,14 @@ void Form1::pickRandomAlbum(bool refill)
         if (!refill)
             shuffleall = true; // from here on every end of a track picks again
         List1->clear();
-        SongList.setPath(QString());
+        SongList.clear();
         albumlistIndex = playback::pickIndex(int(albumlist.size()));
         album = albumlist[albumlistIndex];
         // Whether the album was found is not asked: the pick goes on with the record current then.
         Data1.Recordset().FindFirst(QStringLiteral("Album"), album);
-        SongList.setPath(BText1.Text());
+        listAlbumFolder();
         if (refill)
             Label9->setText(album); // a skipped album's name stays until the next pick
-        bText15 = BText1.Text();
         if (!playback::skippedInShuffle(bText16.Text()))
             break;
         setWindowTitle(playback::skippedCaption(album));
@@ -52,8 +50,7 @@ void Form1::pickRandomAlbum(bool refill)
     const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image2);
     if (!cover.isNull())
         Image2->setPicture(cover);
-    for (int i = 0; i < SongList.ListCount(); ++i)
-        List1->addItem(Module1::stripext(SongList.List(i)));
+    listAlbumTracks();
     const int track = playback::pickIndex(SongList.ListCount());
     if (track < SongList.ListCount()) {
         SongList.ListIndex = track;
@@ -81,9 +78,9 @@ void Form1::queueRandomTrack()
     List2->addItem(playback::randomEntryText(List1->Text()));
     playlist << playback::collapseDoubledSeparators(BText1.Text() + QLatin1Char('/') + SongList.List(track));
     Label3 = List1->Text();
-    Label2 = BText1.Text();
     if (List2->count() == 1) {
-        playpicfile.setPath(Label2);
+        if (!playpicfile.setPath(BText1.Text()))
+            playpicfile.clear();
         const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image15);
         if (!cover.isNull())
             Image15->setPicture(cover);

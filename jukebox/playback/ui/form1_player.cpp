@@ -21,13 +21,11 @@ void Form1::player()
             List2->setCurrentRow(0);
         playlistIndex = playlist.isEmpty() ? -1 : 0;
         // An empty queue unloads the player: nothing plays.
-        media1.setURL(collapseDoubledSeparators(playlist.value(0)));
-        media1.controls().play();
+        startTrack(collapseDoubledSeparators(playlist.value(0)));
         return;
     }
     if (collectionmode) {
-        media1.setURL(colltrackpath);
-        media1.controls().play();
+        startTrack(colltrackpath);
         return;
     }
     const int index = List1->currentRow();
@@ -38,10 +36,15 @@ void Form1::player()
     const QString file = SongList.List(index);
     if (file.isEmpty())
         return;
-    media1.setURL(bText15 + file);
+    startTrack(bText15 + file);
+}
+
+void Form1::startTrack(const QString& file)
+{
+    media1.setURL(file);
     media1.controls().play();
-    // The play counts for this album even when another album is opened while it plays.
-    playingalbum = bText15;
+    // The play counts for the track's own album, whatever album or mode is current when it ends.
+    playingalbum = folderOf(file);
 }
 
 void Form1::media1_PlayStateChange(int NewState)
@@ -56,8 +59,8 @@ void Form1::media1_PlayStateChange(int NewState)
     } else if (jukeboxon) {
         jukeboxTrackEnded();
     } else if (collectionmode) {
-        // The album whose track ended, as collrandomiser remembered it: paging has moved the
-        // current album record since.
+        // The album whose track ended: paging has moved the current album record since, and the
+        // track may have started in another mode.
         if (!playingalbum.isEmpty())
             countPlay(playingalbum, playback::FolderEnd::WithSeparator);
         collrandomiser();

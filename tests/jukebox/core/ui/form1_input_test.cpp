@@ -2,6 +2,7 @@
 // delivery to the widgets at their places, as they do for a user.
 #include "tests/jukebox/core/ui/album_shelf.h"
 #include "tests/support/event_loop.h"
+#include "tests/support/qt_printers.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -127,6 +128,34 @@ TEST(Form1Input, LetterKeysJumpWhicheverControlHasTheFocus)
     // A letter no album begins with leaves the page as it is.
     QTest::keyClick(form.List1, Qt::Key_Z);
     EXPECT_EQ(shelf.firstCover(), "Banana");
+}
+
+TEST(Form1Input, EachLetterOfTheLetterBarIsFramedUnderThePointer)
+{
+    InputShelf shelf;
+    Form1& form = shelf.form();
+    // The strip's corner, clear of the first cover; the pointer's first move only enters the window.
+    for (const QPoint corner : {QPoint(3, 3), QPoint(2, 2)})
+        QTest::mouseMove(&form, form.Label6->mapTo(&form, corner));
+    drainPostedEvents();
+    ASSERT_FALSE(form.letterbar->isHidden());
+    const auto framed = [&form] {
+        QString letters;
+        for (const forms::Label* letter : form.Charlabel)
+            if (letter->border())
+                letters += letter->text();
+        return letters + (form.Label7->border() ? "#" : "");
+    };
+    // The design's "A" as well as the letters made at start-up, and back from "#".
+    for (const int i : {0, 1, 25, 0}) {
+        SCOPED_TRACE(i);
+        pointTo(form, form.Charlabel[size_t(i)]);
+        EXPECT_EQ(framed(), form.Charlabel[size_t(i)]->text());
+    }
+    pointTo(form, form.Label7);
+    EXPECT_EQ(framed(), "#");
+    pointTo(form, form.Charlabel[0]);
+    EXPECT_EQ(framed(), "A");
 }
 
 TEST(Form1Input, TrackListKeepsItsOwnKeys)

@@ -58,6 +58,15 @@ struct CollectionsShelf : ShownShelf {
         return titles;
     }
 
+    // Which covers of the grid take taps: "on", "off", or each slot's state in turn when they differ.
+    QString covers() const
+    {
+        QStringList states;
+        for (size_t i = 0; i < form->Image1.size(); ++i)
+            states << (form->Image1[i]->isEnabled() && form->Label1[i]->isEnabled() ? "on" : "off");
+        return states.count("on") == states.size() ? "on" : states.count("off") == states.size() ? "off" : states.join('/');
+    }
+
     // The panel at a glance: each button Enabled, Disabled or Hidden; the list of collections
     // and the first row Shown or Hidden; whether covers take taps; the flags and the caption.
     QString panel() const
@@ -68,7 +77,7 @@ struct CollectionsShelf : ShownShelf {
         const auto shown = [](const QWidget* w) { return QString(w->isHidden() ? "H" : "S"); };
         if (form->collFrame->isHidden())
             return QString("off list=%1 covers=%2 mode=%3 edit=%4")
-                .arg(shown(form->outpic), QString(form->Image1[0]->isEnabled() ? "on" : "off"))
+                .arg(shown(form->outpic), covers())
                 .arg(form->collectionmode)
                 .arg(form->collectionedit);
         return QString("MyColls=%1 New=%2 Save=%3 Delete=%4 Edit=%5 EditSave=%6 list=%7 row0=%8 cover=%9 covers=%10 "
@@ -76,7 +85,7 @@ struct CollectionsShelf : ShownShelf {
             .arg(state(form->Command1), state(form->NewColl), state(form->CollSave), state(form->Command2),
                  state(form->CollEdit), state(form->Command3), shown(form->outpic), shown(form->CollLabel1[0]),
                  state(form->Image14))
-            .arg(QString(form->Image1[0]->isEnabled() ? "on" : "off"))
+            .arg(covers())
             .arg(form->collectionopen)
             .arg(form->collectionedit)
             .arg(form->windowTitle());
