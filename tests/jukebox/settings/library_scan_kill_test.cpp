@@ -1,5 +1,6 @@
 // A rebuild killed half-way, in a process of its own, leaves the catalogue as it was before and no
 // central cover behind.
+#include "tests/support/qt_printers.h"
 #include "tests/support/sqlite_files.h"
 #include "tests/support/temp_environment.h"
 
