@@ -68,7 +68,9 @@ TEST_F(ScanPanel, RebuildFillsTheCatalogueAndTheGridShowsTheNewAlbums)
     EXPECT_EQ(shelf.names(), QStringList({"Artist A, First", "Artist A, Second", "Artist B, Third"}));
     EXPECT_TRUE(sameColour(centreColour(form->Image1[0]->picture()), QColor(0, 200, 0)));
     EXPECT_EQ(stored("Program", "Path to Music"), tree());
-    ASSERT_EQ(shelf.env.dialogs.texts().size(), 1) << "the cover size fitted to the screen is told";
+    // The shelf's three albums, not in the new tree, were dropped on the user's word.
+    ASSERT_EQ(shelf.env.dialogs.texts().size(), 2) << "the cover size fitted to the screen is told";
+    EXPECT_TRUE(shelf.env.dialogs.texts()[0].startsWith("3 catalogued albums were not found"));
 
     clickWidget(options.Command1);
     EXPECT_EQ(stored("Program", "Nested"), "True");
@@ -111,6 +113,39 @@ TEST_F(ScanPanel, AMissingFolderChangesNothingAndSaysSo)
     EXPECT_TRUE(options.Command1->isEnabled());
     EXPECT_TRUE(options.Command2->isEnabled());
     EXPECT_FALSE(options.Picture2->isVisible());
+}
+
+TEST_F(ScanPanel, ARebuildThatWouldDropCataloguedAlbumsAsksFirst)
+{
+    track("Artist/Album/01.mp3");
+    start();
+    const QStringList before = catalogued();
+    const QString firstGone = queryColumn(shelf.catalogue(), "SELECT Path FROM songs ORDER BY Path").first();
+    Options& options = openPanel(tree());
+
+    shelf.env.dialogs.answers = {dialogs::Cancel};
+    clickWidget(options.Command3);
+
+    ASSERT_EQ(shelf.env.dialogs.shown.size(), 1u);
+    EXPECT_EQ(shelf.env.dialogs.shown[0].text,
+              "3 catalogued albums were not found by this scan, and the rebuild would drop them with their play "
+              "counts and genres. The first of them: "
+                  + firstGone + "\n\nRebuild the catalogue without them?");
+    EXPECT_EQ(shelf.env.dialogs.shown[0].buttons, dialogs::OKCancel | dialogs::Question);
+    EXPECT_EQ(catalogued(), before);
+    EXPECT_EQ(shelf.names(), QStringList({"Album 0", "Album 1", "Album 2"}));
+    EXPECT_EQ(stored("Program", "Path to Music"), shelf.library());
+    EXPECT_EQ(options.lbltime->text(), "The rebuild was cancelled; the catalogue is unchanged.");
+    EXPECT_FALSE(options.Command1->isEnabled());
+    EXPECT_TRUE(options.Command10->isEnabled());
+
+    // An addition drops nothing and asks nothing; a rebuild agreed to drops the three.
+    shelf.env.dialogs.shown.clear();
+    clickWidget(options.Command3, Qt::RightButton);
+    EXPECT_EQ(catalogued(), QStringList(before) << tree() + "/Artist/Album/Artist, Album");
+    ASSERT_EQ(shelf.env.dialogs.texts().size(), 1) << "only the cover size is told";
+    clickWidget(options.Command3);
+    EXPECT_EQ(catalogued(), QStringList{tree() + "/Artist/Album/Artist, Album"});
 }
 
 TEST_F(ScanPanel, ASecondScanDuringAScanIsRefused)
