@@ -242,6 +242,8 @@ Records::Written Records::write(MainRecords& records, const std::vector<FoundAlb
     std::optional<StagedCovers> covers;
     if (centralCovers)
         covers.emplace(coversFolder);
+    else
+        StagedCovers::clearLeftover(coversFolder);
     QStringList unwrittenCovers;
     const bool written = data.database().Transaction([&] {
         QSet<QString> catalogued;

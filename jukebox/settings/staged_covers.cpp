@@ -11,12 +11,27 @@
 
 namespace libraryscan {
 
+namespace {
+
+QString stagingFolderIn(const QString& coversFolder)
+{
+    return coversFolder + QStringLiteral("/.scan-staging");
+}
+
+} // namespace
+
 StagedCovers::StagedCovers(const QString& coversFolder)
     : coversFolder(coversFolder)
-    , stagingFolder(coversFolder + QStringLiteral("/.scan-staging"))
+    , stagingFolder(stagingFolderIn(coversFolder))
 {
     QDir(stagingFolder).removeRecursively();
     QDir().mkpath(stagingFolder);
+}
+
+void StagedCovers::clearLeftover(const QString& coversFolder)
+{
+    if (!coversFolder.isEmpty())
+        QDir(stagingFolderIn(coversFolder)).removeRecursively();
 }
 
 StagedCovers::~StagedCovers()

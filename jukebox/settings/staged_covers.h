@@ -2,7 +2,7 @@
 // The central cover copies a scan makes. Each is copied first into a staging folder inside the
 // covers folder and takes its name there only once the scan's records are stored, so a scan that
 // fails leaves no copy behind and replaces no older one. A scan killed half-way leaves only its
-// staging folder, which the next scan with central covers clears.
+// staging folder, which the next scan clears.
 
 #include <QSet>
 #include <QString>
@@ -14,6 +14,8 @@ class StagedCovers {
 public:
     // Clears what a killed scan left and makes the staging folder.
     explicit StagedCovers(const QString& coversFolder);
+    // Clears what a killed scan left, for a scan that copies no covers.
+    static void clearLeftover(const QString& coversFolder);
     // Takes the staging folder away with whatever it still holds.
     ~StagedCovers();
     StagedCovers(const StagedCovers&) = delete;

@@ -55,6 +55,12 @@ private:
     forms::Label* link;
 };
 
+// "1 album was", "3 albums were".
+QString counted(qsizetype count, const QString& one, const QString& many)
+{
+    return QString::number(count) + QLatin1Char(' ') + (count == 1 ? one : many);
+}
+
 } // namespace
 
 void Options::createScanPanel()
@@ -215,10 +221,12 @@ void Options::scanner(libraryscan::Layout layout)
     // "Close" and "Cancel" stay disabled: the user leaves through "Okay", which stores the layout.
     Command1->setEnabled(true);
     if (!written.unwrittenCovers.isEmpty())
-        dialogs::msgbox(QStringLiteral("%1 album covers could not be copied to %2, so those albums show no cover. "
-                                       "The first of them: %3")
-                            .arg(written.unwrittenCovers.size())
-                            .arg(shell::programFolder() + QStringLiteral("/files/covers"), written.unwrittenCovers.first()));
+        dialogs::msgbox(QStringLiteral("%1 could not be copied to %2, so those albums show no cover. The first of "
+                                       "them: %3")
+                            .arg(counted(written.unwrittenCovers.size(), QStringLiteral("album cover"),
+                                         QStringLiteral("album covers")),
+                                 shell::programFolder() + QStringLiteral("/files/covers"),
+                                 written.unwrittenCovers.first()));
     if (!walked->unreadableNames.isEmpty())
         dialogs::msgbox(QStringLiteral("%1 file or folder names are not readable text and were passed over, the "
                                        "first of them: %2")
@@ -239,12 +247,11 @@ bool Options::rebuildMayDrop(const QStringList& missing)
 {
     if (missing.isEmpty())
         return true;
-    const QString albums = missing.size() == 1 ? QStringLiteral("1 catalogued album was")
-                                               : QStringLiteral("%1 catalogued albums were").arg(missing.size());
     const int answer = dialogs::msgbox(
         QStringLiteral("%1 not found by this scan, and the rebuild would drop them with their play counts and genres. "
                        "The first of them: %2\n\nRebuild the catalogue without them?")
-            .arg(albums, missing.first()),
+            .arg(counted(missing.size(), QStringLiteral("catalogued album was"), QStringLiteral("catalogued albums were")),
+                 missing.first()),
         dialogs::OKCancel | dialogs::Question);
     return answer == dialogs::OK && !isUnloaded();
 }

@@ -4,6 +4,7 @@
 
 #include "jukebox/albums/ui/form6.h"
 #include "platform/forms/controls.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/pointer_input.h"
 #include "tests/support/sqlite_files.h"
 
@@ -146,6 +147,26 @@ TEST_F(ScanPanel, ARebuildThatWouldDropCataloguedAlbumsAsksFirst)
     ASSERT_EQ(shelf.env.dialogs.texts().size(), 1) << "only the cover size is told";
     clickWidget(options.Command3);
     EXPECT_EQ(catalogued(), QStringList{tree() + "/Artist/Album/Artist, Album"});
+}
+
+TEST_F(ScanPanel, ACentralCoverThatCannotBeWrittenIsReported)
+{
+    track("Artist/Big/01.mp3");
+    writeFile(tree() + "/Artist/Big/cover.jpg", QByteArray(64 * 1024, 'x'));
+    shelf.setting("Program", "Store Images Centrally", "True");
+    start();
+    Options& options = openPanel(tree());
+    {
+        FileSizeLimit full(48 * 1024); // the catalogue and the settings still fit, the cover no more
+        clickWidget(options.Command8, Qt::RightButton);
+    }
+    const QString covers = program() + "/files/covers";
+    ASSERT_EQ(shelf.env.dialogs.texts().size(), 2);
+    EXPECT_TRUE(shelf.env.dialogs.texts()[0].startsWith("1 album cover could not be copied to " + covers
+                                                        + ", so those albums show no cover. The first of them: Big.jpg ("))
+        << shelf.env.dialogs.texts()[0].toStdString();
+    EXPECT_EQ(queryColumn(shelf.catalogue(), "SELECT Picture FROM songs WHERE Album = 'Big'"), QStringList{"Big"});
+    EXPECT_EQ(options.lbltime->text(), "Done! Time taken: 0 seconds.    Music folders found: 1");
 }
 
 TEST_F(ScanPanel, ASecondScanDuringAScanIsRefused)
