@@ -1,5 +1,6 @@
 // The scan panel of the settings screen on a shown main screen, driven by the pointer: folder
-// trees scanned into the catalogue and shown in the grid, and the scans that must change nothing.
+// trees scanned into the catalogue and shown in the grid, the scans that must change nothing,
+// and what a scan tells: albums a rebuild would drop, covers it could not copy.
 #include "tests/jukebox/settings/ui/options_fixture.h"
 
 #include "jukebox/albums/ui/form6.h"
@@ -147,6 +148,21 @@ TEST_F(ScanPanel, ARebuildThatWouldDropCataloguedAlbumsAsksFirst)
     ASSERT_EQ(shelf.env.dialogs.texts().size(), 1) << "only the cover size is told";
     clickWidget(options.Command3);
     EXPECT_EQ(catalogued(), QStringList{tree() + "/Artist/Album/Artist, Album"});
+}
+
+TEST_F(ScanPanel, AnAlbumUnderAHiddenNameKeepsItsCountThroughARebuild)
+{
+    shelf.addAlbum(".38 Special - Live", colourOf(5));
+    start();
+    ASSERT_TRUE(executeSql(shelf.catalogue(), "UPDATE songs SET TrackNo = 7 WHERE Album = '.38 Special - Live'"));
+    writeFile(shelf.library() + "/.Trash-1000/files/Gone/01.mp3", "x");
+    Options& options = openPanel(shelf.library());
+
+    clickWidget(options.Command8); // left button: rebuild, flat layout
+
+    EXPECT_EQ(shelf.env.dialogs.texts().size(), 1) << "nothing is dropped: only the cover size is told";
+    EXPECT_EQ(queryColumn(shelf.catalogue(), "SELECT Album || ' ' || TrackNo FROM songs ORDER BY ID"),
+              QStringList({".38 Special - Live 7", "Album 0 0", "Album 1 0", "Album 2 0"}));
 }
 
 TEST_F(ScanPanel, ACentralCoverThatCannotBeWrittenIsReported)
