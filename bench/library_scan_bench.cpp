@@ -96,7 +96,8 @@ void scan(benchmark::State& state, bool rebuild)
     for (auto _ : state) {
         libraryscan::Records opening;
         libraryscan::EventLoopYield events(nullptr);
-        const auto walked = libraryscan::walk(world().root, [&](const QString& folder) {
+        const auto catalogued = libraryscan::cataloguedFolders(records());
+        const auto walked = libraryscan::walk(world().root, catalogued.value_or(QSet<QString>{}), [&](const QString& folder) {
             events(folder);
             return true;
         });
@@ -206,7 +207,7 @@ int main(int argc, char** argv)
     // The tree and a catalogue of it are made before the clock runs for any side, so the
     // addition finds nothing new and every side starts from a warm disk cache.
     libraryscan::Records first;
-    const auto walked = libraryscan::walk(world().root, [](const QString&) { return true; });
+    const auto walked = libraryscan::walk(world().root, {}, [](const QString&) { return true; });
     if (!walked || !first.write(records(), walked->albums, libraryscan::Layout::Nested, true, false, {}).ok)
         return 1;
     RatioReporter reporter;

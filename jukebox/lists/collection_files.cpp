@@ -41,11 +41,19 @@ std::optional<QStringList> readCollection(const QString& path)
     return textfile::readLines(path);
 }
 
+bool fitsCollection(const QString& album)
+{
+    return !album.contains(QLatin1Char('\n')) && !album.contains(QLatin1Char('\r'));
+}
+
 bool writeCollection(const QString& path, const QStringList& albums)
 {
     QString text;
-    for (const QString& album : albums)
+    for (const QString& album : albums) {
+        if (!fitsCollection(album))
+            return false;
         text += album + QStringLiteral("\r\n");
+    }
     return textfile::replace(path, text);
 }
 

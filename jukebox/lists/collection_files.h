@@ -26,8 +26,12 @@ std::optional<QString> collectionFileName(const QString& title);
 // nothing when the file cannot be read.
 std::optional<QStringList> readCollection(const QString& path);
 
+// Whether a collection file gives the album name back as it is: a line break (CR or LF) in it
+// would come back as two names.
+bool fitsCollection(const QString& album);
+
 // Replaces the collection file with the names, each ended by CR LF. False when it could not be
-// written; the file is then as it was.
+// written or a name does not fit a collection; the file is then as it was.
 bool writeCollection(const QString& path, const QStringList& albums);
 
 } // namespace lists

@@ -2,16 +2,14 @@
 
 #include "jukebox/core/module1.h"
 #include "jukebox/core/relative_path.h"
-#include "jukebox/core/safe_file_name.h"
-#include "platform/files/regular_file.h"
 #include "platform/jet/database.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <dirent.h>
 #include <set>
@@ -52,16 +50,37 @@ Kind kindOf(int folderFd, const Entry& entry)
     return S_ISDIR(st.st_mode) ? Kind::Folder : S_ISREG(st.st_mode) ? Kind::File : Kind::Other;
 }
 
+// The catalogued folders below a hidden name and every folder on the way to them, each ending
+// with "/": the hidden names the walk enters.
+QSet<QString> hiddenWays(const QSet<QString>& catalogued)
+{
+    QSet<QString> ways;
+    for (const QString& folder : catalogued) {
+        if (!folder.contains(QLatin1String("/.")))
+            continue;
+        for (qsizetype cut = folder.indexOf(QLatin1Char('/')); cut >= 0; cut = folder.indexOf(QLatin1Char('/'), cut + 1))
+            ways.insert(folder.left(cut + 1));
+    }
+    return ways;
+}
+
+bool isDotOrDotDot(const char* name)
+{
+    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+}
+
 // The entries of an open folder in name order without regard to letter case (ties in exact
-// order, so the order never depends on the file system). Hidden entries (a leading ".", which
-// also passes over "." and "..") are left out.
-std::vector<Entry> sortedEntries(DIR* dir, const QString& folder, QStringList& unreadable)
+// order, so the order never depends on the file system). Hidden entries (a leading ".") are left
+// out unless they lead to a catalogued folder; "." and ".." always are.
+std::vector<Entry> sortedEntries(DIR* dir, const QString& folder, const QSet<QString>& hiddenKept,
+                                 QStringList& unreadable)
 {
     std::vector<Entry> entries;
     while (const dirent* d = readdir(dir)) {
-        if (d->d_name[0] == '.')
-            continue;
         const QByteArrayView bytes(d->d_name);
+        if (d->d_name[0] == '.'
+            && (isDotOrDotDot(d->d_name) || !hiddenKept.contains(folder + QString::fromUtf8(bytes) + QLatin1Char('/'))))
+            continue;
         // A name that is not UTF-8 could not be given back to the file system from the catalogue.
         if (!bytes.isValidUtf8()) {
             unreadable << folder + QString::fromUtf8(bytes);
@@ -147,9 +166,32 @@ std::optional<QString> rootProblem(const QString& root)
     return std::nullopt;
 }
 
-std::optional<Walk> walk(const QString& root, const Yield& yield)
+std::optional<QSet<QString>> cataloguedFolders(MainRecords& records)
+{
+    jet::Recordset rs = records.Data1.database().OpenRecordset(QStringLiteral("SELECT Path FROM songs"));
+    if (!rs.isOpen())
+        return std::nullopt;
+    QSet<QString> folders;
+    const QString musicFolder = Module1::readsetting(settingkeys::PathToMusic);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        folders.insert(paths::expandRelative(musicFolder, rs.Fields(QStringLiteral("Path")).toString()));
+    return folders;
+}
+
+QStringList notFound(const QSet<QString>& catalogued, const std::vector<FoundAlbum>& albums)
+{
+    QSet<QString> missing = catalogued;
+    for (const FoundAlbum& album : albums)
+        missing.remove(album.folder);
+    QStringList sorted(missing.begin(), missing.end());
+    sorted.sort();
+    return sorted;
+}
+
+std::optional<Walk> walk(const QString& root, const QSet<QString>& catalogued, const Yield& yield)
 {
     Walk result;
+    const QSet<QString> hiddenKept = hiddenWays(catalogued);
     QString start = QFileInfo(root.trimmed()).absoluteFilePath();
     if (!start.endsWith(QLatin1Char('/')))
         start += QLatin1Char('/');
@@ -168,7 +210,7 @@ std::optional<Walk> walk(const QString& root, const Yield& yield)
             closedir(dir);
             continue;
         }
-        const std::vector<Entry> entries = sortedEntries(dir, dirpath.path, result.unreadableNames);
+        const std::vector<Entry> entries = sortedEntries(dir, dirpath.path, hiddenKept, result.unreadableNames);
         bool folderDone = false;
         for (const Entry& entry : entries) {
             if (!yield(dirpath.path)) {
@@ -194,34 +236,43 @@ Records::Written Records::write(MainRecords& records, const std::vector<FoundAlb
 {
     jet::DataControl& data = records.Data1;
     if (!data.isOpen())
-        return {false, QStringLiteral("the catalogue is not open")};
+        return {false, QStringLiteral("the catalogue is not open"), {}};
     const QStringList foundBefore = found;
     const QHash<QString, Remembered> rememberedBefore = remembered;
+    std::optional<StagedCovers> covers;
     if (centralCovers)
-        QDir().mkpath(coversFolder);
+        covers.emplace(coversFolder);
+    else
+        StagedCovers::clearLeftover(coversFolder);
+    QStringList unwrittenCovers;
     const bool written = data.database().Transaction([&] {
         QSet<QString> catalogued;
         if (rebuild) {
             if (!rememberAndDelete(records))
                 return false;
             found.clear();
-        } else if (!readFolders(records, catalogued)) {
+        } else if (const auto folders = cataloguedFolders(records)) {
+            catalogued = *folders;
+        } else {
             return false;
         }
         for (const FoundAlbum& album : albums)
-            if (!catalogued.contains(album.folder) && !add(records, album, layout, centralCovers, coversFolder))
+            if (!catalogued.contains(album.folder)
+                && !add(records, album, layout, covers ? &*covers : nullptr, unwrittenCovers))
                 return false;
         return true;
     });
     if (written) {
+        if (covers)
+            unwrittenCovers << covers->publish();
         data.Recordset().MoveLast(); // the album added last, or no record after a rebuild that found none
-        return {true, {}};
+        return {true, {}, unwrittenCovers};
     }
     const jet::Error error = data.error().isSet() ? data.error() : data.database().error();
     found = foundBefore;
     remembered = rememberedBefore;
     data.Refresh(); // shows the records the rollback kept
-    return {false, error.description};
+    return {false, error.description, {}};
 }
 
 bool Records::rememberAndDelete(MainRecords& records)
@@ -245,25 +296,22 @@ bool Records::rememberAndDelete(MainRecords& records)
     return db.Execute(QStringLiteral("DELETE FROM songs"));
 }
 
-bool Records::readFolders(MainRecords& records, QSet<QString>& folders)
-{
-    jet::Recordset rs = records.Data1.database().OpenRecordset(QStringLiteral("SELECT Path FROM songs"));
-    if (!rs.isOpen())
-        return false;
-    const QString musicFolder = Module1::readsetting(settingkeys::PathToMusic);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        folders.insert(paths::expandRelative(musicFolder, rs.Fields(QStringLiteral("Path")).toString()));
-    return true;
-}
-
-bool Records::add(MainRecords& records, const FoundAlbum& album, Layout layout, bool centralCovers,
-                  const QString& coversFolder)
+bool Records::add(MainRecords& records, const FoundAlbum& album, Layout layout, StagedCovers* covers,
+                  QStringList& unwritten)
 {
     if (!records.Data1.Recordset().AddNew())
         return false;
     const auto restored = remembered.constFind(album.folder);
     const QString name = albumName(layout, album.folder);
-    const QString picture = pictureField(name, album.firstPicture, centralCovers);
+    QString picture = pictureField(name, album.firstPicture, covers != nullptr);
+    if (covers && !album.firstPicture.isEmpty()) {
+        // The record names no copy that was not made: the album shows as one without a picture.
+        const QString problem = covers->stage(album.folder + album.firstPicture, picture);
+        if (!problem.isEmpty()) {
+            unwritten << QStringLiteral("%1 (%2)").arg(picture, problem);
+            picture = pictureField(name, {}, true);
+        }
+    }
     records.BText1.setText(album.folder);
     if (restored != remembered.constEnd()) {
         records.Text6.setText(restored->playCount);
@@ -276,12 +324,6 @@ bool Records::add(MainRecords& records, const FoundAlbum& album, Layout layout, 
     if (!records.Data1.Recordset().Update())
         return false;
     found << album.firstAudio;
-    if (centralCovers && !album.firstPicture.isEmpty() && paths::isSafeFileName(picture)) {
-        // A picture that cannot be copied is passed over; the record still names the copy.
-        const QString copy = coversFolder + QLatin1Char('/') + picture;
-        QFile::remove(copy);
-        files::copyRegularFile(album.folder + album.firstPicture, copy);
-    }
     return true;
 }
 

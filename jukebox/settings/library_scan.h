@@ -12,6 +12,7 @@
 // caught up in the scan's transaction.
 
 #include "jukebox/core/main_records.h"
+#include "jukebox/settings/staged_covers.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -65,11 +66,22 @@ struct Walk {
     QStringList unreadableNames;
 };
 
+// The folders of the catalogue's records, relative ones expanded as the main screen shows them;
+// nullopt when they cannot be read.
+std::optional<QSet<QString>> cataloguedFolders(MainRecords& records);
+
 // Walks the tree breadth-first from the root: each folder's entries in name order without
 // regard to letter case, its sub-folders queued behind the folders already waiting. Names that
-// begin with "." are passed over. Symbolic links are followed; a folder reached a second time
-// (a link or a bind mount that leads back) is not listed again. nullopt when cancelled.
-std::optional<Walk> walk(const QString& root, const Yield& yield);
+// begin with "." (".git", a trash folder, hidden settings) are passed over, except a folder that
+// is one of the catalogued folders or lies on the way to one: album creation and ripping make
+// such names (".38 Special - Live"), and their albums must be found again. Symbolic links are
+// followed; a folder reached a second time (a link or a bind mount that leads back) is not
+// listed again. nullopt when cancelled.
+std::optional<Walk> walk(const QString& root, const QSet<QString>& catalogued, const Yield& yield);
+
+// The catalogued folders the walk found no album in, which a rebuild drops with their play
+// counts and genres; in name order.
+QStringList notFound(const QSet<QString>& catalogued, const std::vector<FoundAlbum>& albums);
 
 // The scans' record-keeping across the scans of one opening of the settings screen.
 class Records {
@@ -77,14 +89,17 @@ public:
     struct Written {
         bool ok = false;
         QString problem; // why nothing was written
+        // Central covers that could not be written, "name (why)"; the records of those not
+        // copied name none.
+        QStringList unwrittenCovers;
     };
 
     // Writes the albums in one transaction. A rebuild first forgets what earlier rebuilds
     // remembered, remembers the play count ("0" when empty), folder and genre of every record and
     // deletes it; an addition leaves out the albums whose folder is catalogued already. Each new
     // record takes the count and genre remembered for its exact folder. With central covers each
-    // album's first picture is copied to `coversFolder` under the name the record stores. On
-    // failure nothing changes.
+    // album's first picture is copied to `coversFolder` under the name the record stores, the
+    // copies taking their names only once the records are stored. On failure nothing changes.
     Written write(MainRecords& records, const std::vector<FoundAlbum>& albums, Layout layout, bool rebuild,
                   bool centralCovers, const QString& coversFolder);
 
@@ -97,10 +112,9 @@ private:
         QString genre;
     };
     bool rememberAndDelete(MainRecords& records);
-    // The folders of the catalogue's records, relative ones expanded.
-    static bool readFolders(MainRecords& records, QSet<QString>& folders);
-    bool add(MainRecords& records, const FoundAlbum& album, Layout layout, bool centralCovers,
-             const QString& coversFolder);
+    // `covers` is null without central covers; a cover that cannot be staged joins `unwritten`.
+    bool add(MainRecords& records, const FoundAlbum& album, Layout layout, StagedCovers* covers,
+             QStringList& unwritten);
 
     QStringList found;
     // By folder; the first record remembered for a folder is the one restored.

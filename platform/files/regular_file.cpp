@@ -113,10 +113,21 @@ std::optional<Refusal> readingProblem(const QString& path)
     return std::nullopt;
 }
 
-bool copyRegularFile(const QString& from, const QString& to)
+bool copyRegularFile(const QString& from, const QString& to, QString* error)
 {
-    if (readingProblem(from) || !QFile::copy(from, to))
+    QString why;
+    if (const std::optional<Refusal> refusal = readingProblem(from)) {
+        why = describe(*refusal);
+    } else {
+        QFile source(from);
+        if (!source.copy(to))
+            why = source.errorString();
+    }
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
         return false;
+    }
     QFile::setPermissions(to, QFile::permissions(to) | QFile::ReadOwner | QFile::WriteOwner);
     return true;
 }

@@ -46,8 +46,9 @@ std::optional<Refusal> openForReading(QFile& file, const QString& path, Identity
 std::optional<Refusal> readingProblem(const QString& path);
 
 // Copies a regular file to `to`, which must not exist yet; the copy is its owner's to change,
-// whatever the source allowed. False when the source is no regular file or the copy fails.
-bool copyRegularFile(const QString& from, const QString& to);
+// whatever the source allowed. False when the source is no regular file or the copy fails; `error`
+// then says why. A failed copy leaves nothing at `to`.
+bool copyRegularFile(const QString& from, const QString& to, QString* error = nullptr);
 
 struct ReadResult {
     std::optional<Refusal> refusal; // set when nothing could be read

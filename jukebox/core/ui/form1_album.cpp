@@ -100,8 +100,16 @@ void Form1::albumselect(int slot)
     openalbumslot = slot;
     if (collectionmode) {
         // The album joins the collection's working list; the first one added starts random play,
-        // unless the list is being edited.
-        List1->addItem(Label1[size_t(slot)]->text());
+        // unless the list is being edited. A name the collection's file cannot keep is refused
+        // here, where the user can still go on without it.
+        const QString album = Label1[size_t(slot)]->text();
+        if (!lists::fitsCollection(album)) {
+            dialogs::msgbox(QStringLiteral("\"%1\" cannot join a collection: its name holds a line break, and the "
+                                           "collection's file would give it back as two names.")
+                                .arg(album));
+            return;
+        }
+        List1->addItem(album);
         if (!collectionedit && List1->count() == 1)
             collrandomiser();
         return;

@@ -159,6 +159,9 @@ private:
     void createLayoutItems();
     void createScanPanel();
     libraryscan::Records scanRecords; // lstfiles and the remembered counts and genres of this opening
+    // Asks whether a rebuild may drop the catalogued folders it did not find; true when there
+    // are none.
+    bool rebuildMayDrop(const QStringList& missing);
     bool scanning = false;
 
     void createDesign();

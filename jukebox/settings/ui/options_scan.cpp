@@ -55,6 +55,12 @@ private:
     forms::Label* link;
 };
 
+// "1 album was", "3 albums were".
+QString counted(qsizetype count, const QString& one, const QString& many)
+{
+    return QString::number(count) + QLatin1Char(' ') + (count == 1 ? one : many);
+}
+
 } // namespace
 
 void Options::createScanPanel()
@@ -174,33 +180,53 @@ void Options::scanner(libraryscan::Layout layout)
     libraryscan::EventLoopYield events([this](const QString& folder) {
         lbltime->setText(QStringLiteral("Searching for music files . . . ") + folder);
     });
-    const std::optional<libraryscan::Walk> walked = libraryscan::walk(root, [&](const QString& folder) {
-        events(folder);
-        return !isUnloaded();
-    });
+    // Hidden folders the catalogue names are entered: albums made under such names come back.
+    const std::optional<libraryscan::Walk> walked = libraryscan::walk(
+        root, libraryscan::cataloguedFolders(mainScreen()).value_or(QSet<QString>{}), [&](const QString& folder) {
+            events(folder);
+            return !isUnloaded();
+        });
     if (!walked)
         return; // nothing was written
 
     Form1& screen = mainScreen();
+    const auto endUnwritten = [&](const QString& status) {
+        scanning = false;
+        for (QWidget* w : std::initializer_list<QWidget*>{Command3, Command8, Command9, Command10})
+            w->setEnabled(true);
+        Command1->setEnabled(okayWasEnabled);
+        lbltime->setText(status);
+    };
+    if (scanrebuild && !rebuildMayDrop(libraryscan::notFound(
+                           libraryscan::cataloguedFolders(screen).value_or(QSet<QString>{}), walked->albums))) {
+        if (!isUnloaded())
+            endUnwritten(QStringLiteral("The rebuild was cancelled; the catalogue is unchanged."));
+        return;
+    }
     const libraryscan::Records::Written written =
         scanRecords.write(screen, walked->albums, layout, scanrebuild, Module1::centralcovers,
                           shell::programFolder() + QStringLiteral("/files/covers"));
-    scanning = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{Command3, Command8, Command9})
-        w->setEnabled(true);
     if (!written.ok) {
-        lbltime->setText(QStringLiteral("The scan could not be stored."));
-        Command1->setEnabled(okayWasEnabled);
-        Command10->setEnabled(true);
+        endUnwritten(QStringLiteral("The scan could not be stored."));
         dialogs::msgbox(QStringLiteral("The albums found could not be stored in the catalogue (%1). The catalogue "
                                        "keeps the albums it held before.")
                             .arg(written.problem));
         return;
     }
+    scanning = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{Command3, Command8, Command9})
+        w->setEnabled(true);
     scannested = layout == libraryscan::Layout::Nested ? QStringLiteral("True") : QStringLiteral("False");
     lbltime->setText(libraryscan::doneText(clock.elapsed(), scanRecords.foundCount()));
     // "Close" and "Cancel" stay disabled: the user leaves through "Okay", which stores the layout.
     Command1->setEnabled(true);
+    if (!written.unwrittenCovers.isEmpty())
+        dialogs::msgbox(QStringLiteral("%1 could not be copied to %2, so those albums show no cover. The first of "
+                                       "them: %3")
+                            .arg(counted(written.unwrittenCovers.size(), QStringLiteral("album cover"),
+                                         QStringLiteral("album covers")),
+                                 shell::programFolder() + QStringLiteral("/files/covers"),
+                                 written.unwrittenCovers.first()));
     if (!walked->unreadableNames.isEmpty())
         dialogs::msgbox(QStringLiteral("%1 file or folder names are not readable text and were passed over, the "
                                        "first of them: %2")
@@ -215,4 +241,17 @@ void Options::scanner(libraryscan::Layout layout)
     }
     if (!Module1::writesetting(settingkeys::PathToMusic, root))
         tellNotSaved(QStringLiteral("The music folder"), Module1::settingsPath());
+}
+
+bool Options::rebuildMayDrop(const QStringList& missing)
+{
+    if (missing.isEmpty())
+        return true;
+    const int answer = dialogs::msgbox(
+        QStringLiteral("%1 not found by this scan, and the rebuild would drop them with their play counts and genres. "
+                       "The first of them: %2\n\nRebuild the catalogue without them?")
+            .arg(counted(missing.size(), QStringLiteral("catalogued album was"), QStringLiteral("catalogued albums were")),
+                 missing.first()),
+        dialogs::OKCancel | dialogs::Question);
+    return answer == dialogs::OK && !isUnloaded();
 }

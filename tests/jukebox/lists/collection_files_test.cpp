@@ -1,5 +1,5 @@
-// Collection files on disk (listing, reading, the exact bytes written, refused titles, a write
-// that fails) and the list's row geometry and scroll bar.
+// Collection files on disk (listing, reading, the exact bytes written, refused titles and names,
+// a write that fails) and the list's row geometry and scroll bar.
 #include "jukebox/lists/collection_files.h"
 #include "jukebox/lists/collection_rows.h"
 #include "tests/support/file_size_limit.h"
@@ -96,6 +96,18 @@ TEST_F(CollectionFiles, AWriteThatFailsKeepsTheOldFile)
     EXPECT_EQ(bytesOf(path("Mix.ply")), "Old\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Mix.ply"}); // no temporary left
     EXPECT_FALSE(lists::writeCollection(path("no folder/Mix.ply"), {"A"}));
+}
+
+TEST_F(CollectionFiles, ANameWithALineBreakIsRefusedAndTheFileKept)
+{
+    ASSERT_TRUE(lists::writeCollection(path("Mix.ply"), {"Old"}));
+    for (const QString& name : {QString("Live\nat Home"), QString("Live\r\nat Home"), QString("Live\r"), QString("\n")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(lists::fitsCollection(name));
+        EXPECT_FALSE(lists::writeCollection(path("Mix.ply"), {"Fine", name}));
+        EXPECT_EQ(bytesOf(path("Mix.ply")), "Old\r\n");
+    }
+    EXPECT_TRUE(lists::fitsCollection("Tab\tand \u2028 stay"));
 }
 
 TEST(CollectionRows, RowsFollowEachOtherOnTheStrip)

@@ -1,6 +1,7 @@
 // A rebuild scan run in a process of its own, for the test that kills it half-way: it stops for
 // good inside the transaction, once the given number of new records is written, and says so.
-// Arguments: catalogue, music folder, records to write before stopping.
+// Arguments: catalogue, music folder, records to write before stopping (0: never), and the central
+// covers folder when the scan copies covers.
 #include "jukebox/settings/library_scan.h"
 #include "platform/jet/connection.h"
 
@@ -17,8 +18,9 @@ int insertsBeforeStop = 0;
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 4)
+    if (argc != 4 && argc != 5)
         return 2;
+    const QString coversFolder = argc == 5 ? QString::fromUtf8(argv[4]) : QString();
     insertsBeforeStop = std::atoi(argv[3]);
     MainRecords records;
     records.Data1.setDatabaseName(QString::fromUtf8(argv[1]));
@@ -39,9 +41,11 @@ int main(int argc, char** argv)
             }
         },
         nullptr);
-    const auto walked = libraryscan::walk(QString::fromUtf8(argv[2]), [](const QString&) { return true; });
+    const auto walked = libraryscan::walk(QString::fromUtf8(argv[2]), {}, [](const QString&) { return true; });
     libraryscan::Records scans;
-    const bool written = walked && scans.write(records, walked->albums, libraryscan::Layout::Nested, true, false, {}).ok;
+    const bool written = walked && scans.write(records, walked->albums, libraryscan::Layout::Nested, true,
+                                                !coversFolder.isEmpty(), coversFolder)
+                                         .ok;
     std::puts(written ? "finished" : "failed");
     return 0;
 }

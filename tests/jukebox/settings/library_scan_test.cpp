@@ -1,7 +1,9 @@
 // The library scan on folder trees made on disk, written into a real catalogue file through the
 // main screen's album data control.
+#include "jukebox/albums/new_album.h"
 #include "jukebox/core/module1.h"
 #include "jukebox/settings/library_scan.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/sqlite_files.h"
 #include "tests/support/temp_environment.h"
@@ -48,12 +50,17 @@ struct LibraryScan : ::testing::Test {
     void file(const QString& relative) const { writeFile(root + "/" + relative, "not really music"); }
     QString folder(const QString& relative) const { return root + "/" + relative + "/"; }
 
+    QString covers() const { return env.program() + "/files/covers"; }
+
+    // As the scan panel scans: the catalogue's folders read first, then the walk, then the write.
     libraryscan::Records::Written scan(Layout layout, bool rebuild, bool centralCovers = false)
     {
-        const auto walked = libraryscan::walk(root, [](const QString&) { return true; });
+        const auto catalogued = libraryscan::cataloguedFolders(*records);
+        EXPECT_TRUE(catalogued);
+        const auto walked = libraryscan::walk(root, catalogued.value_or(QSet<QString>{}), [](const QString&) { return true; });
         EXPECT_TRUE(walked);
         return scans.write(*records, walked ? walked->albums : std::vector<libraryscan::FoundAlbum>{}, layout,
-                           rebuild, centralCovers, env.program() + "/files/covers");
+                           rebuild, centralCovers, covers());
     }
 
     // Every record: folder, album, artist, then picture, genre and count as SQL shows them.
@@ -114,7 +121,7 @@ TEST_F(LibraryScan, NestedAndFlatScansMakeTheRecordsOfTheRules)
         EXPECT_EQ(rows(), c.expected);
         EXPECT_EQ(scans.foundCount(), 5);
     }
-    const auto walked = libraryscan::walk(root, [](const QString&) { return true; });
+    const auto walked = libraryscan::walk(root, {}, [](const QString&) { return true; });
     ASSERT_TRUE(walked);
     QStringList firstAudio;
     for (const auto& album : walked->albums)
@@ -188,19 +195,44 @@ TEST_F(LibraryScan, AdditionAddsOnlyFoldersNotCataloguedYet)
     EXPECT_EQ(scans.foundCount(), 1);
 }
 
-TEST_F(LibraryScan, AFailedWriteKeepsTheOldCatalogue)
+TEST_F(LibraryScan, AFailedWriteKeepsTheOldCatalogueAndTheOldCovers)
 {
     file("A/Fine/01.mp3");
-    file("A/Boom/01.mp3");
+    writeFile(folder("A/Fine") + "cover.jpg", "the new cover");
+    file("A/Zed/01.mp3");
+    writeFile(covers() + "/A, Fine.jpg", "an older copy");
     ASSERT_TRUE(executeSql(catalogue, "INSERT INTO songs (Path, Album, TrackNo) VALUES ('/old/', 'Old', 2);"
-                                      "CREATE TRIGGER refuse BEFORE INSERT ON songs WHEN NEW.Album = 'A, Boom' "
+                                      "CREATE TRIGGER refuse BEFORE INSERT ON songs WHEN NEW.Album = 'A, Zed' "
                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
     openRecords();
-    const auto written = scan(Layout::Nested, true);
+    const auto written = scan(Layout::Nested, true, true);
     EXPECT_FALSE(written.ok);
     EXPECT_TRUE(written.problem.contains("refused")) << written.problem.toStdString();
     EXPECT_EQ(rows(), QStringList({"/old/ | Old | NULL | NULL | NULL | 2"}));
     EXPECT_EQ(scans.foundCount(), 0);
+    EXPECT_EQ(QDir(covers()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"A, Fine.jpg"});
+    EXPECT_EQ(readFile(covers() + "/A, Fine.jpg"), "an older copy");
+}
+
+TEST_F(LibraryScan, ACoverThatCannotBeWrittenIsReportedAndItsRecordNamesNone)
+{
+    file("A/Big/01.mp3");
+    writeFile(folder("A/Big") + "cover.jpg", QByteArray(64 * 1024, 'x'));
+    file("A/Small/01.mp3");
+    writeFile(folder("A/Small") + "cover.jpg", "small");
+    libraryscan::Records::Written written;
+    {
+        FileSizeLimit full(48 * 1024); // the catalogue still fits, the big cover no more
+        written = scan(Layout::Nested, true, true);
+    }
+    ASSERT_TRUE(written.ok) << written.problem.toStdString();
+    ASSERT_EQ(written.unwrittenCovers.size(), 1);
+    EXPECT_TRUE(written.unwrittenCovers[0].startsWith("A, Big.jpg (")) << written.unwrittenCovers[0].toStdString();
+    EXPECT_EQ(rows(), QStringList({row("A/Big", "A, Big | A | 'A, Big' | NULL | NULL"),
+                                   row("A/Small", "A, Small | A | 'A, Small.jpg' | NULL | NULL")}));
+    EXPECT_EQ(QDir(covers()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"A, Small.jpg"});
 }
 
 TEST_F(LibraryScan, MissingOrUnreadableRootIsNamed)
@@ -218,6 +250,38 @@ TEST_F(LibraryScan, MissingOrUnreadableRootIsNamed)
     }
 }
 
+TEST_F(LibraryScan, AlbumsMadeUnderHiddenNamesSurviveARebuildAndOtherHiddenFoldersStayUnentered)
+{
+    // Album creation, flat and nested, under names that begin with ".".
+    const QString track = env.music() + "/Elsewhere/01 Hold On Loosely.mp3";
+    writeFile(track, "x");
+    struct Made {
+        const char* artist;
+        const char* album;
+        bool nested;
+    };
+    for (const Made& made : {Made{".38 Special", "Live", false}, Made{".38 Special", "Studio", true}}) {
+        const auto folders = albums::foldersFor(root, made.artist, made.album, made.nested);
+        ASSERT_TRUE(folders);
+        ASSERT_TRUE(albums::createAlbum(*records, *folders, made.artist, made.album, {track}));
+    }
+    ASSERT_TRUE(executeSql(catalogue, "UPDATE songs SET TrackNo = 7, Track = 'Rock';"
+                                      "INSERT INTO songs (Path, Album, TrackNo) VALUES ('/gone/', 'Gone', 3)"));
+    openRecords();
+    // What the hidden-name rule is for: a trash folder, a repository, a hidden folder beside an album.
+    for (const char* name : {".Trash-1000/files/Deleted/01.mp3", ".git/objects/01.mp3", ".38 Special/.cache/01.mp3"})
+        file(name);
+
+    const auto catalogued = libraryscan::cataloguedFolders(*records);
+    ASSERT_TRUE(catalogued);
+    const auto walked = libraryscan::walk(root, *catalogued, [](const QString&) { return true; });
+    ASSERT_TRUE(walked);
+    EXPECT_EQ(libraryscan::notFound(*catalogued, walked->albums), QStringList{"/gone/"});
+    ASSERT_TRUE(scans.write(*records, walked->albums, Layout::Flat, true, false, covers()).ok);
+    EXPECT_EQ(rows(), QStringList({row(".38 Special - Live", ".38 Special - Live | Library | '' | 'Rock' | 7"),
+                                   row(".38 Special/Studio", "Studio | .38 Special | '' | 'Rock' | 7")}));
+}
+
 TEST_F(LibraryScan, LinksThatLeadBackEndTheWalk)
 {
     file("A/One/01.mp3");
@@ -225,7 +289,7 @@ TEST_F(LibraryScan, LinksThatLeadBackEndTheWalk)
     ASSERT_EQ(::symlink(QFile::encodeName(root).constData(), QFile::encodeName(root + "/again").constData()), 0);
     ASSERT_EQ(::symlink(QFile::encodeName(folder("A/One")).constData(), QFile::encodeName(root + "/B").constData()), 0);
     ASSERT_EQ(::symlink("nowhere", QFile::encodeName(root + "/dangling.mp3").constData()), 0);
-    const auto walked = libraryscan::walk(root, [](const QString&) { return true; });
+    const auto walked = libraryscan::walk(root, {}, [](const QString&) { return true; });
     ASSERT_TRUE(walked);
     // B is met before A/One in the breadth-first walk; A/One is then the folder seen before.
     ASSERT_EQ(walked->albums.size(), 1u);
@@ -241,7 +305,7 @@ TEST_F(LibraryScan, HostileNamesScanAsTheyAreOrArePassedOverWithANote)
     ASSERT_EQ(::mkdir(badName.constData(), 0700), 0);
     ASSERT_EQ(::close(::open((badName + "/01.mp3").constData(), O_CREAT | O_WRONLY, 0600)), 0);
 
-    const auto walked = libraryscan::walk(root, [](const QString&) { return true; });
+    const auto walked = libraryscan::walk(root, {}, [](const QString&) { return true; });
     ASSERT_TRUE(walked);
     EXPECT_EQ(walked->unreadableNames.size(), 1);
     ASSERT_TRUE(scans.write(*records, walked->albums, Layout::Nested, true, false, env.program() + "/files/covers").ok);
@@ -260,7 +324,7 @@ TEST_F(LibraryScan, ACancelledWalkGivesNothing)
     file("A/One/01.mp3");
     file("A/Two/01.mp3");
     int yields = 0;
-    EXPECT_FALSE(libraryscan::walk(root, [&](const QString&) { return ++yields < 3; }));
+    EXPECT_FALSE(libraryscan::walk(root, {}, [&](const QString&) { return ++yields < 3; }));
     EXPECT_EQ(yields, 3);
 }
 

@@ -1,7 +1,8 @@
 // Playing and editing collections through the pointer and the keys: random tracks of random
 // albums with their counts on the album that played, whatever the grid's paging did since; a new
 // collection built from cover taps and saved to the exact bytes; an open one edited and saved;
-// titles that cannot name a file; saves that fail and keep the old file.
+// titles that cannot name a file and album names a file cannot keep; saves that fail and keep the
+// old file.
 #include "tests/jukebox/lists/ui/collections_fixture.h"
 
 #include "tests/support/file_size_limit.h"
@@ -191,6 +192,39 @@ TEST_F(CollectionPlay, EditAddsAndRemovesAlbumsAndSaveRewritesTheFile)
     clickWidget(form->Command3);
     EXPECT_EQ(ply("Mix.ply"), "");
     EXPECT_EQ(messages(), QStringList{notFound});
+}
+
+TEST_F(CollectionPlay, AnAlbumWhoseNameHoldsALineBreakCannotJoinACollection)
+{
+    const QString broken = "Live\nat Home";
+    shelf.addAlbum(broken, colourOf(5), {"01 l.mp3"});
+    writePly("Mix.ply", "Beta\r\n");
+    startShown();
+    enterCollections();
+    const QString refused = "\"" + broken
+                            + "\" cannot join a collection: its name holds a line break, and the collection's file "
+                              "would give it back as two names.";
+
+    // Building a new collection: the album is refused, the others still join and are saved.
+    shelf.env.dialogs.inputs = {"Road"};
+    clickWidget(form->NewColl);
+    shelf.env.dialogs.shown.clear();
+    ASSERT_EQ(tapCover(broken), "");
+    EXPECT_EQ(messages(), QStringList{refused});
+    EXPECT_EQ(listed(), QStringList{});
+    ASSERT_EQ(tapCover("Alpha"), "");
+    clickWidget(form->CollSave);
+    EXPECT_EQ(ply("Road.ply"), "Alpha\r\n");
+
+    // Editing an open one: the same.
+    ASSERT_EQ(rowTitles(), (QStringList{"Mix", "Road"}));
+    clickRow(0);
+    clickWidget(form->CollEdit);
+    shelf.env.dialogs.shown.clear();
+    ASSERT_EQ(tapCover(broken), "");
+    EXPECT_EQ(messages(), QStringList{refused});
+    clickWidget(form->Command3);
+    EXPECT_EQ(ply("Mix.ply"), "Beta\r\n");
 }
 
 TEST_F(CollectionPlay, TitlesThatCannotNameAFileAreRefused)

@@ -1,9 +1,11 @@
 // The scan panel of the settings screen on a shown main screen, driven by the pointer: folder
-// trees scanned into the catalogue and shown in the grid, and the scans that must change nothing.
+// trees scanned into the catalogue and shown in the grid, the scans that must change nothing,
+// and what a scan tells: albums a rebuild would drop, covers it could not copy.
 #include "tests/jukebox/settings/ui/options_fixture.h"
 
 #include "jukebox/albums/ui/form6.h"
 #include "platform/forms/controls.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/pointer_input.h"
 #include "tests/support/sqlite_files.h"
 
@@ -68,7 +70,9 @@ TEST_F(ScanPanel, RebuildFillsTheCatalogueAndTheGridShowsTheNewAlbums)
     EXPECT_EQ(shelf.names(), QStringList({"Artist A, First", "Artist A, Second", "Artist B, Third"}));
     EXPECT_TRUE(sameColour(centreColour(form->Image1[0]->picture()), QColor(0, 200, 0)));
     EXPECT_EQ(stored("Program", "Path to Music"), tree());
-    ASSERT_EQ(shelf.env.dialogs.texts().size(), 1) << "the cover size fitted to the screen is told";
+    // The shelf's three albums, not in the new tree, were dropped on the user's word.
+    ASSERT_EQ(shelf.env.dialogs.texts().size(), 2) << "the cover size fitted to the screen is told";
+    EXPECT_TRUE(shelf.env.dialogs.texts()[0].startsWith("3 catalogued albums were not found"));
 
     clickWidget(options.Command1);
     EXPECT_EQ(stored("Program", "Nested"), "True");
@@ -111,6 +115,74 @@ TEST_F(ScanPanel, AMissingFolderChangesNothingAndSaysSo)
     EXPECT_TRUE(options.Command1->isEnabled());
     EXPECT_TRUE(options.Command2->isEnabled());
     EXPECT_FALSE(options.Picture2->isVisible());
+}
+
+TEST_F(ScanPanel, ARebuildThatWouldDropCataloguedAlbumsAsksFirst)
+{
+    track("Artist/Album/01.mp3");
+    start();
+    const QStringList before = catalogued();
+    const QString firstGone = queryColumn(shelf.catalogue(), "SELECT Path FROM songs ORDER BY Path").first();
+    Options& options = openPanel(tree());
+
+    shelf.env.dialogs.answers = {dialogs::Cancel};
+    clickWidget(options.Command3);
+
+    ASSERT_EQ(shelf.env.dialogs.shown.size(), 1u);
+    EXPECT_EQ(shelf.env.dialogs.shown[0].text,
+              "3 catalogued albums were not found by this scan, and the rebuild would drop them with their play "
+              "counts and genres. The first of them: "
+                  + firstGone + "\n\nRebuild the catalogue without them?");
+    EXPECT_EQ(shelf.env.dialogs.shown[0].buttons, dialogs::OKCancel | dialogs::Question);
+    EXPECT_EQ(catalogued(), before);
+    EXPECT_EQ(shelf.names(), QStringList({"Album 0", "Album 1", "Album 2"}));
+    EXPECT_EQ(stored("Program", "Path to Music"), shelf.library());
+    EXPECT_EQ(options.lbltime->text(), "The rebuild was cancelled; the catalogue is unchanged.");
+    EXPECT_FALSE(options.Command1->isEnabled());
+    EXPECT_TRUE(options.Command10->isEnabled());
+
+    // An addition drops nothing and asks nothing; a rebuild agreed to drops the three.
+    shelf.env.dialogs.shown.clear();
+    clickWidget(options.Command3, Qt::RightButton);
+    EXPECT_EQ(catalogued(), QStringList(before) << tree() + "/Artist/Album/Artist, Album");
+    ASSERT_EQ(shelf.env.dialogs.texts().size(), 1) << "only the cover size is told";
+    clickWidget(options.Command3);
+    EXPECT_EQ(catalogued(), QStringList{tree() + "/Artist/Album/Artist, Album"});
+}
+
+TEST_F(ScanPanel, AnAlbumUnderAHiddenNameKeepsItsCountThroughARebuild)
+{
+    shelf.addAlbum(".38 Special - Live", colourOf(5));
+    start();
+    ASSERT_TRUE(executeSql(shelf.catalogue(), "UPDATE songs SET TrackNo = 7 WHERE Album = '.38 Special - Live'"));
+    writeFile(shelf.library() + "/.Trash-1000/files/Gone/01.mp3", "x");
+    Options& options = openPanel(shelf.library());
+
+    clickWidget(options.Command8); // left button: rebuild, flat layout
+
+    EXPECT_EQ(shelf.env.dialogs.texts().size(), 1) << "nothing is dropped: only the cover size is told";
+    EXPECT_EQ(queryColumn(shelf.catalogue(), "SELECT Album || ' ' || TrackNo FROM songs ORDER BY ID"),
+              QStringList({".38 Special - Live 7", "Album 0 0", "Album 1 0", "Album 2 0"}));
+}
+
+TEST_F(ScanPanel, ACentralCoverThatCannotBeWrittenIsReported)
+{
+    track("Artist/Big/01.mp3");
+    writeFile(tree() + "/Artist/Big/cover.jpg", QByteArray(64 * 1024, 'x'));
+    shelf.setting("Program", "Store Images Centrally", "True");
+    start();
+    Options& options = openPanel(tree());
+    {
+        FileSizeLimit full(48 * 1024); // the catalogue and the settings still fit, the cover no more
+        clickWidget(options.Command8, Qt::RightButton);
+    }
+    const QString covers = program() + "/files/covers";
+    ASSERT_EQ(shelf.env.dialogs.texts().size(), 2);
+    EXPECT_TRUE(shelf.env.dialogs.texts()[0].startsWith("1 album cover could not be copied to " + covers
+                                                        + ", so those albums show no cover. The first of them: Big.jpg ("))
+        << shelf.env.dialogs.texts()[0].toStdString();
+    EXPECT_EQ(queryColumn(shelf.catalogue(), "SELECT Picture FROM songs WHERE Album = 'Big'"), QStringList{"Big"});
+    EXPECT_EQ(options.lbltime->text(), "Done! Time taken: 0 seconds.    Music folders found: 1");
 }
 
 TEST_F(ScanPanel, ASecondScanDuringAScanIsRefused)
