@@ -3,8 +3,10 @@
 #include "jukebox/core/autothumbsize.h"
 #include "jukebox/core/catalogue.h"
 #include "jukebox/core/module1.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/files/regular_file.h"
 #include "platform/shell/shell.h"
+#include "platform/textfile/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +34,22 @@ void copySampleLibrary(const QString& musicFolder)
     }
 }
 
+// Brisela/Music under the shared music folder. A shared folder whose name is not UTF-8 comes from
+// Qt with replacement characters: that path names another folder than the user's, and the
+// settings could not store it, so the user is told and the samples go to the data folder.
+QString musicFolderFor(const QString& musiclocation, const QString& dataFolder)
+{
+    const QString shared = musiclocation + QStringLiteral("/Brisela/Music");
+    if (textfile::isStorableText(shared))
+        return shared;
+    const QString own = dataFolder + QStringLiteral("/Music");
+    dialogs::msgbox(QStringLiteral("The music folder %1 has a name that is not valid UTF-8 text, so Brisela cannot "
+                                   "store it. The sample albums go to %2 instead; choose your own music folder on the "
+                                   "settings screen.")
+                        .arg(musiclocation, own));
+    return own;
+}
+
 } // namespace
 
 void install(const QString& musiclocation)
@@ -39,7 +57,7 @@ void install(const QString& musiclocation)
     const QString dataFolder = shell::specialfolder(shell::AppData) + QStringLiteral("/Brisela");
     QDir().mkpath(dataFolder);
     copyKeepingExisting(catalogue::templatePath(), catalogue::workingPath());
-    const QString musicFolder = musiclocation + QStringLiteral("/Brisela/Music");
+    const QString musicFolder = musicFolderFor(musiclocation, dataFolder);
     if (QDir().mkpath(musicFolder))
         copySampleLibrary(musicFolder);
     Module1::writesetting(settingkeys::PathToMusic, musicFolder);

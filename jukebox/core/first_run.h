@@ -9,7 +9,9 @@
 namespace firstrun {
 
 // Runs every step, each on its own: a step that fails does not stop the later ones.
-// `musiclocation` is the shared music folder; the samples go to musiclocation/Brisela/Music.
+// `musiclocation` is the shared music folder; the samples go to musiclocation/Brisela/Music, or,
+// when that name cannot be stored (it is not UTF-8), to the data folder's Music, which the user
+// is told.
 void install(const QString& musiclocation);
 
 } // namespace firstrun

@@ -1,5 +1,7 @@
 #include "platform/dialogs/dialogs.h"
 
+#include "platform/textfile/textfile.h"
+
 #include <QDebug>
 
 namespace dialogs {
@@ -67,6 +69,16 @@ Dialogs& current()
 void install(Dialogs* service)
 {
     installed() = service;
+}
+
+bool storableOrTold(const QString& name)
+{
+    if (textfile::isStorableText(name))
+        return true;
+    msgbox(QStringLiteral("Brisela cannot use %1: its name is not valid UTF-8 text or holds a control character, so "
+                          "Brisela could not store it. Nothing was changed; rename it or choose another.")
+               .arg(name));
+    return false;
 }
 
 } // namespace dialogs

@@ -79,14 +79,22 @@ inline std::optional<FontChoice> font(const FontChoice& initial)
     return current().font(initial);
 }
 
+// False, after telling the user, for a name that Brisela's settings and lists cannot keep
+// (textfile::isStorableText): one that is not UTF-8, which Qt reads with replacement characters so
+// that it no longer names the folder or file on disk, or one that holds a control character.
+bool storableOrTold(const QString& name);
+
+// The pickers refuse such a name where it is picked: the caller sees a cancel and keeps what it had.
 inline QString folder(const QString& title, const QString& startFolder)
 {
-    return current().folder(title, startFolder);
+    const QString picked = current().folder(title, startFolder);
+    return storableOrTold(picked) ? picked : QString();
 }
 
 inline QString openFile(const QString& title, const QString& startFolder, const QString& filter)
 {
-    return current().openFile(title, startFolder, filter);
+    const QString picked = current().openFile(title, startFolder, filter);
+    return storableOrTold(picked) ? picked : QString();
 }
 
 } // namespace dialogs

@@ -139,7 +139,8 @@ ReadResult read(const QString& path, qint64 maxBytes)
     if ((result.refusal = openForReading(file, path, &result.identity)))
         return result;
     // Read until one byte past the limit, which tells a file of exactly maxBytes from a longer one.
-    constexpr qint64 chunk = 1 << 20;
+    // The reads ask for the size the file had, and one byte more, so a small file costs no large buffer.
+    const qint64 chunk = std::clamp(result.identity.size + 1, qint64(4096), qint64(1) << 20);
     result.bytes.reserve(qsizetype(std::min(result.identity.size, maxBytes) + 1));
     while (result.bytes.size() <= maxBytes) {
         const QByteArray part = file.read(std::min(chunk, maxBytes + 1 - result.bytes.size()));

@@ -54,10 +54,15 @@ bool sameName(const QString& a, const QString& b)
 
 // A profile as read: its lines for the writer, and for the readers the value of each key of
 // the first section of each name, the first line of each key winning, as a walk would find it.
+// A key line whose name or value the writer would refuse (a control character, a replacement
+// character) is passed over, so that one damaged line costs no other key.
 struct Parsed {
     QStringList lines;
     QString lineEnd = QStringLiteral("\n");
     std::unordered_map<QString, std::unordered_map<QString, QString>> values; // case-folded names
+    // A file with lines that are no text and not one whole section line is taken for a binary
+    // or damaged file, which must not be rewritten as if it were a profile.
+    bool holdsText = true;
 };
 
 std::shared_ptr<const Parsed> parse(const QString& text)
@@ -70,32 +75,22 @@ std::shared_ptr<const Parsed> parse(const QString& text)
     ini->lines = normalised.split(QLatin1Char('\n'));
     if (!ini->lines.isEmpty() && ini->lines.last().isEmpty())
         ini->lines.removeLast();
+    bool damagedLine = false, wholeSection = false;
     std::unordered_map<QString, QString>* section = nullptr;
     for (const QString& line : std::as_const(ini->lines)) {
+        const bool storable = textfile::isStorableText(line);
+        damagedLine = damagedLine || !storable;
         if (const auto name = sectionName(line)) {
+            wholeSection = wholeSection || storable;
             const auto [it, first] = ini->values.try_emplace(name->toCaseFolded());
             section = first ? &it->second : nullptr;
         } else if (const auto kl = section ? keyLine(line) : std::nullopt) {
-            section->try_emplace(kl->key.toCaseFolded(), kl->value);
+            if (textfile::isStorableText(kl->key) && textfile::isStorableText(kl->value))
+                section->try_emplace(kl->key.toCaseFolded(), kl->value);
         }
     }
+    ini->holdsText = wholeSection || !damagedLine;
     return ini;
-}
-
-// Text holds no control characters but tab, line ends and form feed, and decoded without a
-// replacement character or a lone surrogate; anything else is taken for a damaged or binary file,
-// which must not be rewritten as if it were a profile.
-bool isText(const QString& text)
-{
-    if (!text.isValidUtf16())
-        return false;
-    for (const QChar c : text) {
-        const bool control = c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')
-            && c != QLatin1Char('\r') && c != QLatin1Char('\f');
-        if (control || c == QChar::ReplacementCharacter)
-            return false;
-    }
-    return true;
 }
 
 struct Loaded {
@@ -120,10 +115,10 @@ Loaded loadedFrom(const files::ReadResult& read)
 {
     if (!read.whole)
         return {files::describe(files::Refusal::TooLarge), nullptr};
-    const QString text = textfile::decode(read.bytes);
-    if (!isText(text))
+    std::shared_ptr<const Parsed> ini = parse(textfile::decode(read.bytes));
+    if (!ini->holdsText)
         return {QStringLiteral("it does not hold text"), nullptr};
-    return {std::nullopt, parse(text)};
+    return {std::nullopt, std::move(ini)};
 }
 
 Loaded readFile(const QString& file)
@@ -179,16 +174,12 @@ std::optional<SectionRange> findSection(const QStringList& lines, const QString&
     return std::nullopt;
 }
 
-bool hasLineBreak(const QString& s)
-{
-    return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
-}
-
 // Names are read back trimmed, up to the first "=" (keys) or "]" (sections), and lines that
-// begin with "[" or ";" are no keys: a name that would read back otherwise is refused.
+// begin with "[" or ";" are no keys: a name that would read back otherwise is refused, and so is
+// text the reader passes over.
 bool acceptableNames(const QString& section, const QString& key, const QString& value)
 {
-    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+    if (!textfile::isStorableText(section) || !textfile::isStorableText(key) || !textfile::isStorableText(value))
         return false;
     if (section.isEmpty() || section != section.trimmed() || section.contains(QLatin1Char(']')))
         return false;

@@ -15,20 +15,24 @@ constexpr int maxValueLength = 254;
 constexpr qint64 maxFileSize = qint64(64) << 20;
 
 // Why the file cannot serve as a profile ("it is a folder, not a file", "it does not hold
-// text", ...), or nullopt when it can be read or does not exist (the first write makes it).
+// text": lines that are no text and no whole section line), or nullopt when it can be read
+// or does not exist (the first write makes it).
 // Such a file reads as empty and is never written.
 std::optional<QString> problem(const QString& file);
 
 // The value of key in section, or the empty text when the file, the section or the
-// key is missing (or the value is empty).
+// key is missing (or the value is empty). A key line that is no storable text (see
+// textfile::isStorableText) counts as missing; the other lines read as ever.
 QString readString(const QString& file, const QString& section, const QString& key);
 
 // Writes key=value into section, creating the section and the key as needed and
 // leaving every other line as it was. The file is created when missing, but not its
 // folder. The rewrite goes through a temporary file and a rename, so a failed write
 // leaves the old file whole. Refused (false, nothing written) when the file has a
-// problem, a name or the value holds a line break, or a name could not be read back as
-// the same name (blanks at either end, "=" in a key, "]" in a section, ...).
+// problem, a name or the value is no storable text (a line break or another control
+// character but tab, a replacement character: what Qt makes of a name that is not UTF-8),
+// or a name could not be read back as the same name (blanks at either end, "=" in a key,
+// "]" in a section, ...).
 bool writeString(const QString& file, const QString& section, const QString& key, const QString& value);
 
 } // namespace profile

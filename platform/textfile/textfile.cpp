@@ -34,7 +34,32 @@ QString decode(const QByteArray& bytes)
     if (data.startsWith("\xEF\xBB\xBF"))
         data = data.sliced(3);
     const QString text = decodeAs(QStringConverter::Utf8, data, &failed);
-    return failed ? QString::fromLatin1(data) : text;
+    if (!failed)
+        return text;
+    // Line by line, so that one line in Latin-1 (a hand edit, an older program) leaves the
+    // letters of every other line as they are.
+    QString lines;
+    lines.reserve(data.size());
+    for (qsizetype start = 0; start < data.size();) {
+        const qsizetype newline = data.indexOf('\n', start);
+        const qsizetype end = newline < 0 ? data.size() : newline + 1;
+        const QByteArrayView line = data.sliced(start, end - start);
+        const QString decoded = decodeAs(QStringConverter::Utf8, line, &failed);
+        lines += failed ? QString::fromLatin1(line) : decoded;
+        start = end;
+    }
+    return lines;
+}
+
+bool isStorableText(QStringView text)
+{
+    if (!text.isValidUtf16())
+        return false;
+    for (const QChar c : text) {
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::ReplacementCharacter)
+            return false;
+    }
+    return true;
 }
 
 std::optional<Lines> readLines(const QString& path, qint64 maxBytes)

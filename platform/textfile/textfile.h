@@ -1,6 +1,6 @@
 #pragma once
 // Text files the program reads: UTF-8 (a BOM skipped), UTF-16 when a byte-order mark says so,
-// falling back to Latin-1 when the bytes are no UTF-8, with CR LF or LF line ends.
+// falling back to Latin-1 for each line whose bytes are no UTF-8, with CR LF or LF line ends.
 
 #include <QByteArray>
 #include <QString>
@@ -10,6 +10,12 @@
 namespace textfile {
 
 QString decode(const QByteArray& bytes);
+
+// Whether a line of such a file keeps the text and gives it back as it was: no control character
+// but tab (no line break either), no lone surrogate, and no replacement character, which stands
+// for bytes that were no UTF-8 (a file or folder name that is not UTF-8 comes from Qt so, and then
+// no longer names the entry on disk).
+bool isStorableText(QStringView text);
 
 struct Lines {
     QStringList lines;

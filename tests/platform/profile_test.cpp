@@ -56,7 +56,7 @@ TEST_F(ProfileTest, ValuesWithSurroundingBlanksOrQuotesReadBackTheSame)
     }
 }
 
-TEST_F(ProfileTest, LineBreaksAndBrokenNamesAreRefusedAndWriteNothing)
+TEST_F(ProfileTest, UnstorableTextAndBrokenNamesAreRefusedAndWriteNothing)
 {
     writeFile(ini, "[Program]\nFirst Run=False\n");
     const QByteArray before = readFile(ini);
@@ -66,6 +66,13 @@ TEST_F(ProfileTest, LineBreaksAndBrokenNamesAreRefusedAndWriteNothing)
     for (const Case& c : std::initializer_list<Case>{
              {"Program", "Path to Music", "/x\n[Program]\nFirst Run=True"},
              {"Program", "Path to Music", "/x\rFirst Run=True"},
+             // What Qt makes of a folder name that is not UTF-8, and other text the reader passes over.
+             {"Program", "Path to Music", QFile::decodeName("/music/Musique d'\xe9t\xe9")},
+             {"Program", "Path to Music", "/x\x01y"},
+             {"Program", "Path to Music", QString("/x") + QChar(0) + "y"},
+             {"Program", "Path to Music", QString("/x") + QChar(0xD800)},
+             {"Program", "Wall\x1bpaper", "v"},
+             {QString("Pro") + QChar::ReplacementCharacter + "gram", "k", "v"},
              {"Program", "k\ney", "v"},
              {"Pro]gram", "k", "v"},
              {"Program", "a=b", "v"},
@@ -83,6 +90,43 @@ TEST_F(ProfileTest, LineBreaksAndBrokenNamesAreRefusedAndWriteNothing)
         EXPECT_FALSE(profile::writeString(ini, c.section, c.key, c.value)) << c.key.toStdString();
     }
     EXPECT_EQ(readFile(ini), before);
+    EXPECT_EQ(profile::problem(ini), std::nullopt);
+    ASSERT_TRUE(profile::writeString(ini, "Program", "Path to Music", "a\tb")) << "a tab is text";
+    EXPECT_EQ(profile::readString(ini, "Program", "Path to Music"), "a\tb");
+}
+
+// One damaged line (a control character, a replacement character, binary bytes) costs only its
+// own key: the others read and can be written, and the damaged line is kept as it was.
+TEST_F(ProfileTest, ADamagedLineCostsNoOtherKey)
+{
+    const QByteArray head = "[Program]\nFirst Run=False\n";
+    const QByteArray tail = "\nNested=True\n[Display]\nFontName=Gr\xc3\xbc\xc3\x9f\n";
+    for (const QByteArray& damaged : {
+             // What the program itself once stored for a music folder named in Latin-1.
+             QByteArray("Path to Music=/music/Musique d'\xef\xbf\xbdt\xef\xbf\xbd/Brisela/Music"),
+             QByteArray("Path to Music=/music/\x01"),
+             QByteArray("Path\x1b to Music=/music"),
+             QByteArray("PNG\r\x1a\0\0\0\rIHDR", 13),
+         }) {
+        SCOPED_TRACE(damaged.toHex().toStdString());
+        writeFile(ini, head + damaged + tail);
+        EXPECT_EQ(profile::problem(ini), std::nullopt);
+        EXPECT_EQ(profile::readString(ini, "Program", "First Run"), "False");
+        EXPECT_EQ(profile::readString(ini, "Program", "Nested"), "True");
+        EXPECT_EQ(profile::readString(ini, "Display", "FontName"), QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"));
+        EXPECT_EQ(profile::readString(ini, "Program", "Path to Music"), "");
+
+        ASSERT_TRUE(profile::writeString(ini, "Program", "Nested", "False"));
+        EXPECT_EQ(readFile(ini), head + damaged + "\nNested=False\n[Display]\nFontName=Gr\xc3\xbc\xc3\x9f\n");
+        EXPECT_EQ(profile::readString(ini, "Display", "FontName"), QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"));
+        ASSERT_TRUE(profile::writeString(ini, "Program", "Path to Music", "/music/ok"));
+        EXPECT_EQ(profile::readString(ini, "Program", "Path to Music"), "/music/ok");
+        EXPECT_EQ(profile::readString(ini, "Program", "First Run"), "False");
+    }
+    // A line in Latin-1 is no damage: it reads in Latin-1, and the UTF-8 of the others stays.
+    writeFile(ini, head + "Path to Music=/music/Musique d'\xe9t\xe9" + tail);
+    EXPECT_EQ(profile::readString(ini, "Program", "Path to Music"), QString::fromUtf8("/music/Musique d'\xc3\xa9t\xc3\xa9"));
+    EXPECT_EQ(profile::readString(ini, "Display", "FontName"), QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"));
 }
 
 TEST_F(ProfileTest, MissingFolderFailsWithoutCreatingIt)
@@ -162,7 +206,7 @@ TEST_F(ProfileTest, FilesThatCannotBeReadReadAsEmptyAndAreNeverWritten)
          "reading it is not allowed"},
         {"a folder", [&] { QDir().mkpath(ini); }, none, "it is a folder, not a file"},
         {"a FIFO", [] {}, [&] { return fifo = std::make_shared<FifoTrap>(ini); }, "it is not an ordinary file"},
-        {"binary garbage", [&] { writeFile(ini, QByteArray("[S]\nk=v\n\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 24)); }, none,
+        {"binary garbage", [&] { writeFile(ini, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\nk=v\n", 21)); }, none,
          "it does not hold text"},
         {"UTF-16 that is none", [&] { writeFile(ini, QByteArray("\xFF\xFE[\0S\0]\0\0\xD8k\0", 12)); }, none,
          "it does not hold text"},

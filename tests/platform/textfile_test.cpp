@@ -2,6 +2,7 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_environment.h"
 
+#include <QFile>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -28,7 +29,10 @@ TEST(TextFile, ReadStoppedAtItsLimitKeepsTheCompleteLinesAsDecoded)
                           Case{"UTF-8 cut inside the second line's accent", utf8, 10, all.mid(0, 1), false},
                           Case{"UTF-16, all of it", utf16, 1000, all, true},
                           Case{"UTF-16 cut inside a letter", utf16, 2 + 2 * 8 + 1, all.mid(0, 1), false},
-                          Case{"Latin-1 ending in its accent", "Jazz\r\nCaf\xe9", 1000, {"Jazz", all[0]}, true}}) {
+                          Case{"Latin-1 ending in its accent", "Jazz\r\nCaf\xe9", 1000, {"Jazz", all[0]}, true},
+                          // One line in Latin-1 leaves the UTF-8 of the others as it is.
+                          Case{"Latin-1 among UTF-8", "Cr\xc3\xa8me\nCaf\xe9\n\xc3\x89t\xc3\xa9", 1000,
+                               {all[1], all[0], all[2]}, true}}) {
         SCOPED_TRACE(c.what);
         writeFile(file, c.bytes);
         const auto read = textfile::readLines(file, c.limit);
@@ -36,6 +40,20 @@ TEST(TextFile, ReadStoppedAtItsLimitKeepsTheCompleteLinesAsDecoded)
         EXPECT_EQ(read->lines, c.lines);
         EXPECT_EQ(read->whole, c.whole);
     }
+}
+
+// What a line keeps as it was: a tab does, a control character, the replacement character
+// (bytes that were no UTF-8, a file name's among them) and a lone surrogate do not.
+TEST(TextFile, StorableTextHoldsNoControlReplacementOrLoneSurrogate)
+{
+    const QString replaced = QFile::decodeName("/music/Musique d'\xe9t\xe9");
+    ASSERT_TRUE(replaced.contains(QChar::ReplacementCharacter)) << "how Qt reads a name that is not UTF-8";
+    for (const QString& good : {QString(), QString("a\tb"), QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"),
+                                QString::fromUtf8("\xf0\x9f\x8e\xb5"), QString(QChar(0x85))})
+        EXPECT_TRUE(textfile::isStorableText(good)) << good.toStdString();
+    for (const QString& bad : {replaced, QString("a\nb"), QString("a\rb"), QString("a\x01"), QString(QChar(0)),
+                               QString("x\x1b"), QString(QChar(0xD800)), QString("a") + QChar(0xDC00)})
+        EXPECT_FALSE(textfile::isStorableText(bad)) << bad.toStdString();
 }
 
 } // namespace

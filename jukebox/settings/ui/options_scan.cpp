@@ -162,7 +162,10 @@ void Options::scanner(libraryscan::Layout layout)
     if (Combo1->currentText() == QLatin1String("(Brisela default)"))
         Combo1->setEditText(Module1::readsetting(settingkeys::PathToMusic));
     const QString root = Combo1->currentText();
-    // Checked before anything changes: a folder that is not there must not empty the catalogue.
+    // Checked before anything changes: a folder that is not there must not empty the catalogue,
+    // nor one whose name Path to Music could not keep fill it.
+    if (!dialogs::storableOrTold(root))
+        return;
     if (const auto problem = libraryscan::rootProblem(root)) {
         dialogs::msgbox(QStringLiteral("Nothing was scanned and the catalogue is unchanged: %1.").arg(*problem));
         return;

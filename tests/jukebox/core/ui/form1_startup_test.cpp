@@ -12,6 +12,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -124,6 +125,42 @@ TEST(Form1Startup, LostSettingsRerunTheSetUpButKeepTheUsersFiles)
     EXPECT_EQ(readFile(catalogue), "the user's catalogue");
     EXPECT_EQ(readFile(track), "own");
     EXPECT_EQ(Module1::readsetting("Program", "First Run", ""), "False");
+}
+
+// A shared music folder named in Latin-1 reaches the program with replacement characters: the
+// first start says so, puts the samples in the data folder and stores only text it reads back,
+// so the next start reads its settings without a word.
+TEST(Form1Startup, FirstRunWithAMusicFolderNamedInLatin1StoresOnlyReadableSettings)
+{
+    TempEnvironment env(QStringLiteral("1024x768"));
+    env.installProgramFiles();
+    const QByteArray latin1 = QFile::encodeName(env.music()) + "/Musique d'\xe9t\xe9";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
+    env.setEnv("BRISELA_MUSIC", latin1);
+    const QString own = env.briselaData() + "/Music";
+    {
+        StartedForm first(env);
+        ASSERT_EQ(env.dialogs.texts().size(), 2u);
+        EXPECT_EQ(env.dialogs.texts()[0], "The music folder " + QFile::decodeName(latin1) + " has a name that is not "
+                                          "valid UTF-8 text, so Brisela cannot store it. The sample albums go to " + own
+                                          + " instead; choose your own music folder on the settings screen.");
+        EXPECT_TRUE(env.dialogs.texts()[1].contains("1024x768"));
+        EXPECT_EQ(sampleFiles(own).size(), 6);
+        EXPECT_EQ(first->Label1[0]->text(), "Nadia Verel - Morning Circuits");
+        EXPECT_EQ(first->BText1.Text(), own + "/Orla Benn - Glass Rivers/");
+    }
+    const QByteArray settings = readFile(Module1::settingsPath());
+    EXPECT_TRUE(QByteArrayView(settings).isValidUtf8());
+    EXPECT_FALSE(settings.contains("\xef\xbf\xbd"));
+    EXPECT_TRUE(settings.contains("First Run=False"));
+    EXPECT_TRUE(settings.contains("Path to Music=" + QFile::encodeName(own)));
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(latin1))) << "no folder made under the name Qt read";
+
+    env.dialogs.shown.clear();
+    StartedForm second(env);
+    EXPECT_TRUE(env.dialogs.shown.empty());
+    EXPECT_TRUE(second->Picture1->isHidden());
+    EXPECT_EQ(second->Label1[0]->text(), "Nadia Verel - Morning Circuits");
 }
 
 TEST(Form1Startup, MissingProgramFilesAndAnUnwritableMusicFolderStillStart)

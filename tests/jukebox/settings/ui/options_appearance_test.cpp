@@ -5,6 +5,7 @@
 #include "tests/support/file_size_limit.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -247,6 +248,28 @@ TEST_F(Appearance, WallpaperIsChosenShownAndRemovedInThePreview)
     click(options.Command1);
     EXPECT_EQ(stored("Display", "Wallpaper"), noPicture);
     EXPECT_TRUE(form->Image13->picture().isNull());
+}
+
+// A picture whose name is not UTF-8 comes from Qt with replacement characters: it is refused
+// where it is picked, and Okay then stores every key in a file that stays readable.
+TEST_F(Appearance, AWallpaperNameTheSettingsCannotKeepIsRefusedWhereItIsPicked)
+{
+    start();
+    Options& options = openSettings();
+    const QString shown = options.Text4->text();
+    const QString latin1 = QFile::decodeName(QFile::encodeName(program()) + "/pictures/\xe9t\xe9.jpg");
+
+    dialogs().files = {latin1};
+    click(options.Label1);
+    EXPECT_EQ(options.Text4->text(), shown);
+    ASSERT_EQ(pickersShown(), (QStringList{"openFile", "msgbox"}));
+    EXPECT_TRUE(dialogs().shown[1].text.startsWith("Brisela cannot use " + latin1 + ": its name is not valid UTF-8"));
+    EXPECT_EQ(dialogs().shown[1].title, "Brisela");
+
+    click(options.Command1);
+    EXPECT_EQ(profile::problem(ini()), std::nullopt);
+    EXPECT_EQ(stored("Display", "Wallpaper"), shown);
+    EXPECT_EQ(stored("Playback", "Add Random Songs"), "False") << "the last key Okay writes";
 }
 
 TEST_F(Appearance, GenreColoursAreWrittenAtOnceAndRebuildTheGrid)

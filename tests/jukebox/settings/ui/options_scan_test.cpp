@@ -9,6 +9,7 @@
 #include "tests/support/pointer_input.h"
 #include "tests/support/sqlite_files.h"
 
+#include <QFile>
 #include <QTimer>
 #include <functional>
 
@@ -183,6 +184,41 @@ TEST_F(ScanPanel, ACentralCoverThatCannotBeWrittenIsReported)
         << shelf.env.dialogs.texts()[0].toStdString();
     EXPECT_EQ(queryColumn(shelf.catalogue(), "SELECT Picture FROM songs WHERE Album = 'Big'"), QStringList{"Big"});
     EXPECT_EQ(options.lbltime->text(), "Done! Time taken: 0 seconds.    Music folders found: 1");
+}
+
+// A folder whose name Path to Music could not keep is refused where it is picked (Qt reads a
+// name that is not UTF-8 with replacement characters) and, typed, before the scan: the box, the
+// catalogue and the stored music folder stay as they were.
+TEST_F(ScanPanel, AFolderNameTheSettingsCannotKeepIsRefusedBeforeAnythingChanges)
+{
+    const QString replaced = tree() + "/Musique d'" + QChar(QChar::ReplacementCharacter) + "t";
+    track("Musique d'" + QString(QChar(QChar::ReplacementCharacter)) + "t/Artist/Album/01.mp3");
+    start();
+    const QStringList before = catalogued();
+    Options& options = openPanel(shelf.library());
+    const QString latin1 = QFile::decodeName(QFile::encodeName(shelf.env.music()) + "/Musique d'\xe9t\xe9");
+
+    shelf.env.dialogs.folders = {latin1};
+    clickWidget(options.Command9);
+    EXPECT_EQ(options.Combo1->currentText(), shelf.library());
+
+    QLineEdit* typed = options.Combo1->lineEdit();
+    retype(typed, tree() + "/Musique d'");
+    QTest::sendKeyEvent(QTest::Click, typed, Qt::Key_unknown, QString(QChar::ReplacementCharacter), Qt::NoModifier);
+    QTest::keyClick(typed, 't');
+    ASSERT_EQ(options.Combo1->currentText(), replaced);
+    clickWidget(options.Command3);
+
+    const QStringList said = shelf.env.dialogs.texts().filter("Brisela cannot use ");
+    ASSERT_EQ(said.size(), 2) << shelf.env.dialogs.texts().join('\n').toStdString();
+    for (const QString& name : {latin1, replaced}) {
+        EXPECT_EQ(said.filter(name).size(), 1) << name.toStdString();
+    }
+    EXPECT_TRUE(said[0].endsWith(": its name is not valid UTF-8 text or holds a control character, so Brisela could "
+                                 "not store it. Nothing was changed; rename it or choose another."));
+    EXPECT_EQ(catalogued(), before);
+    EXPECT_EQ(stored("Program", "Path to Music"), shelf.library());
+    EXPECT_EQ(profile::problem(ini()), std::nullopt);
 }
 
 TEST_F(ScanPanel, ASecondScanDuringAScanIsRefused)
