@@ -2,6 +2,7 @@
 
 #include "platform/browser/ui/web_engine_view.h"
 #include "platform/dialogs/ui/qt_dialogs.h"
+#include "platform/forms/first_paint_report.h"
 #include "platform/shell/termination_signals.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     browser::installWebEngineViews();
     QPointer<Form1> main = &forms::instance<Form1>();
     main->Form_Load();
+    forms::reportFirstPaintWhenAsked(main->Image1.back());
     main->show();
     // A signal closes the program the way closing its window does, so the saved state is kept.
     shell::onTerminationSignal([main] {
