@@ -2,8 +2,8 @@
 // The browser view on the web engine (Chromium through Qt WebEngine): web pages with their
 // scripts, and the engine's own context menu, whose "Copy Image" puts a picture on the clipboard.
 // The engine is a library of its own, loaded when the first such view is made: linked into the
-// program, its 90 libraries and its graphics set-up would weigh on every start, while only the
-// cover editor shows web pages.
+// program, its fifty libraries and the OpenGL context it makes at start would weigh on every
+// start, while only the cover editor shows web pages.
 
 #include "platform/browser/ui/browser_view.h"
 
