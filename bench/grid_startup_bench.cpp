@@ -1,183 +1,124 @@
-// The program from `main` to its first painted grid, against a bare Qt program that does the same
-// work: opens the same catalogue on the SQLite C API, orders the names, and paints the wallpaper and
-// the first page's covers (each decoded at the size shown) with their names, on the same
-// 1280x1024 screen. Each side is this benchmark run again as a process of its own, timed from its
-// main to the end of its first paint; the sides take turns, over libraries of 20 and of 20,000
-// albums with generated covers. Goal: program : bare program 1.5 or less for both.
+// The whole program, from exec to its first painted grid, against a bare Qt program that does the
+// same work (grid_startup_bare: the same catalogue opened on the SQLite C API, the names ordered,
+// the wallpaper and the first page's covers decoded at the size shown and painted with their names
+// on a 1280x1024 window). Each run is a fresh process of each side, timed on CLOCK_MONOTONIC from
+// just before its start to the end of its first paint on the X server, with its peak resident
+// memory at that moment; the sides take turns, over libraries of 20 and of 20,000 albums with
+// generated covers. Goals: program : bare 1.5 or less in time, 2 or less in peak memory.
+//
+// Needs an X server with a 1280x1024 screen; on a machine without one:
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/bench/grid_startup_bench
+// or start `Xvfb :N -screen 0 1280x1024x24` and run it with DISPLAY=:N. Build it in a release
+// build (RelWithDebInfo): the program and the bare side are the targets of the same build.
 #include "bench/bench_world.h"
 #include "bench/generated_library.h"
 #include "jukebox/core/catalogue.h"
-#include "jukebox/core/ui/form1.h"
-#include "tests/support/scripted_dialogs.h"
-#include "tests/support/scripted_engine.h"
 
-#include <QCollator>
-#include <QElapsedTimer>
-#include <QImageReader>
-#include <QLabel>
-#include <QPointer>
 #include <QProcess>
-#include <QTimer>
 #include <cstdio>
-#include <sqlite3.h>
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr int runs = 15;
-constexpr int firstPage = 20; // slots of the first page on this screen at the default cover size
-constexpr int coverSide = 160;
-constexpr int slotSide = 185;
 
-// Started first thing in main.
-QElapsedTimer sinceMain;
+long long monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
 
-// Prints the milliseconds since main on stdout once the widget's first paint is done, then ends
-// the program.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget* watched) { watched->installEventFilter(this); }
+struct FirstPaint {
+    double milliseconds = 0;
+    double peakMiB = 0;
+};
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+// Starts that were retried: on a busy machine a start now and then fails to reach the X server.
+int retriedStarts = 0;
+
+// Starts the process and reads the first-paint line it prints (see first_paint_report.h); a start
+// that never painted is made again, so that every figure is a whole start.
+FirstPaint untilFirstPaint(const QString& program, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("BRISELA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const long long started = monotonicNanoseconds();
+        child.start(program, arguments);
+        child.waitForFinished(-1);
+        const QList<QByteArray> report = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+        if (report.size() == 3 && report[0] == "first-paint")
+            return {double(report[1].toLongLong() - started) / 1e6, report[2].toDouble() / 1024};
+        ++retriedStarts;
+    }
+    std::fprintf(stderr, "%s never painted\n", qPrintable(program));
+    std::exit(1);
+}
+
+struct Side {
+    std::vector<double> milliseconds, peakMiB;
+    void add(const FirstPaint& run)
     {
-        if (event->type() == QEvent::Paint && !seen) {
-            seen = true;
-            // Once the paint under way has reached the screen.
-            QTimer::singleShot(0, [] {
-                std::printf("%.3f\n", double(sinceMain.nsecsElapsed()) / 1e6);
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
+        milliseconds.push_back(run.milliseconds);
+        peakMiB.push_back(run.peakMiB);
+    }
+};
+
+struct Comparison {
+    QString label;
+    GeneratedLibrary& library;
+    Side program, bare;
+
+    void run(bool counted, const QString& wallpaper)
+    {
+        library.makeCurrent();
+        const FirstPaint p = untilFirstPaint(QStringLiteral(BRISELA_PROGRAM), {});
+        const FirstPaint b = untilFirstPaint(QStringLiteral(BRISELA_BARE_GRID), {catalogue::workingPath(), wallpaper});
+        if (counted) {
+            program.add(p);
+            bare.add(b);
         }
-        return QObject::eventFilter(watched, event);
     }
-
-private:
-    bool seen = false;
 };
-
-// The program's own start (as its main does), the player engine scripted and the dialogs answered.
-int runProgram(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brisela"));
-    ScriptedDialogs answers;
-    dialogs::install(&answers);
-    ScriptedEngine::Scope engines;
-    QPointer<Form1> main = &forms::instance<Form1>();
-    main->Form_Load();
-    if (main->gridSlotCount() != firstPage)
-        std::fprintf(stderr, "unexpected grid: %d slots\n", main->gridSlotCount());
-    FirstPaint painted(main->Image1.back());
-    main->show();
-    const int result = QApplication::exec();
-    dialogs::install(nullptr);
-    return result;
-}
-
-struct Album {
-    QString name;
-    QString cover;
-};
-
-// The bare minimum: the names read and ordered by sort keys, the first page shown.
-int runBare(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(catalogue::workingPath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT Album, Path, Picture FROM songs WHERE Album IS NOT NULL ORDER BY ID", -1, &statement,
-                       nullptr);
-    auto text = [&](int column) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                 sqlite3_column_bytes(statement, column));
-    };
-    std::vector<Album> albums;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        albums.push_back({text(0), text(1) + text(2)});
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-
-    QCollator collator{QLocale(QLocale::English)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<std::pair<QCollatorSortKey, size_t>> keys;
-    keys.reserve(albums.size());
-    for (size_t i = 0; i < albums.size(); ++i)
-        keys.emplace_back(collator.sortKey(albums[i].name), i);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-
-    auto decoded = [](const QString& path, QSize size) {
-        QImageReader reader(path);
-        reader.setScaledSize(size);
-        return QPixmap::fromImage(reader.read());
-    };
-    QWidget window;
-    window.resize(1280, 1024);
-    auto* wallpaper = new QLabel(&window);
-    wallpaper->setGeometry(0, 0, 965, 885);
-    wallpaper->setPixmap(decoded(QStringLiteral("%1/files/vis.jpg").arg(qEnvironmentVariable("BRISELA_PROGRAM_DIR")),
-                                 wallpaper->size()));
-    QLabel* last = nullptr;
-    for (int i = 0; i < firstPage && size_t(i) < keys.size(); ++i) {
-        const Album& album = albums[keys[size_t(i)].second];
-        const QPoint at(10 + i % 5 * slotSide, 10 + i / 5 * (slotSide + 30));
-        last = new QLabel(&window);
-        last->setGeometry(QRect(at, QSize(coverSide, coverSide)));
-        last->setPixmap(decoded(album.cover, last->size()));
-        auto* name = new QLabel(album.name, &window);
-        name->setGeometry(at.x(), at.y() + coverSide, coverSide, 25);
-    }
-    FirstPaint painted(last ? static_cast<QWidget*>(last) : &window);
-    window.show();
-    return QApplication::exec();
-}
-
-// Milliseconds from main to the first paint of a process of this benchmark in `mode`.
-double untilFirstPaint(GeneratedLibrary& library, const QString& mode)
-{
-    library.makeCurrent();
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {mode});
-    child.waitForFinished(-1);
-    bool painted = false;
-    const double ms = child.readAllStandardOutput().trimmed().toDouble(&painted);
-    if (!painted)
-        std::fprintf(stderr, "%s did not paint\n", qPrintable(mode));
-    return ms;
-}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    sinceMain.start();
-    if (argc > 1 && qstrcmp(argv[1], "--program") == 0)
-        return runProgram(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
-        return runBare(argc, argv);
-
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "needs an X server: xvfb-run -a -s \"-screen 0 1280x1024x24\" %s\n", argv[0]);
+        return 1;
+    }
     BenchWorld bench(argc, argv);
     GeneratedLibrary small(bench.world, QStringLiteral("small"), 20, 300);
     GeneratedLibrary large(bench.world, QStringLiteral("large"), 20000, 300);
-    const QString program = QStringLiteral("--program"), bare = QStringLiteral("--bare");
-    std::vector<double> smallProgram, smallBare, largeProgram, largeBare;
-    for (int run = 0; run <= runs; ++run) {
-        const double times[] = {untilFirstPaint(small, program), untilFirstPaint(small, bare),
-                                untilFirstPaint(large, program), untilFirstPaint(large, bare)};
-        if (run == 0)
-            continue; // the first round warms the disk caches up
-        smallProgram.push_back(times[0]);
-        smallBare.push_back(times[1]);
-        largeProgram.push_back(times[2]);
-        largeBare.push_back(times[3]);
-    }
-    std::printf("main to first painted grid, 1280x1024, median of %d runs each\n", runs);
-    std::printf("    20 albums: program %8.2f ms, bare Qt program %8.2f ms\n", median(smallProgram), median(smallBare));
-    std::printf("20,000 albums: program %8.2f ms, bare Qt program %8.2f ms\n", median(largeProgram), median(largeBare));
-    std::printf("ratio program : bare,     20 albums  %.2f (goal: 1.5 or less)\n", median(smallProgram) / median(smallBare));
-    std::printf("ratio program : bare, 20,000 albums  %.2f (goal: 1.5 or less)\n", median(largeProgram) / median(largeBare));
+    const QString wallpaper = bench.world.program() + QStringLiteral("/files/vis.jpg");
+    std::vector<Comparison> comparisons{{QStringLiteral("    20 albums"), small, {}, {}},
+                                        {QStringLiteral("20,000 albums"), large, {}, {}}};
+    for (int run = 0; run <= runs; ++run)
+        for (Comparison& comparison : comparisons)
+            comparison.run(run > 0, wallpaper); // the first round warms the disk caches up
+
+    std::printf("exec to first painted grid under X (DISPLAY=%s), 1280x1024, median of %d runs each, sides in turn\n",
+                qgetenv("DISPLAY").constData(), runs);
+    for (const Comparison& c : comparisons)
+        std::printf("%s: program %8.2f ms %6.1f MiB peak, bare Qt program %8.2f ms %6.1f MiB peak\n", qPrintable(c.label),
+                    median(c.program.milliseconds), median(c.program.peakMiB), median(c.bare.milliseconds),
+                    median(c.bare.peakMiB));
+    if (retriedStarts > 0)
+        std::printf("%d starts did not reach the X server and were made again\n", retriedStarts);
+    for (const Comparison& c : comparisons)
+        std::printf("time      program : bare, %s  %.2f (goal: 1.5 or less)\n", qPrintable(c.label),
+                    median(c.program.milliseconds) / median(c.bare.milliseconds));
+    for (const Comparison& c : comparisons)
+        std::printf("peak RSS  program : bare, %s  %.2f (goal: 2 or less)\n", qPrintable(c.label),
+                    median(c.program.peakMiB) / median(c.bare.peakMiB));
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "jukebox/core/ui/termination_requests.h"
 #include "platform/browser/ui/web_engine_view.h"
 #include "platform/dialogs/ui/qt_dialogs.h"
+#include "platform/forms/first_paint_report.h"
 #include "platform/shell/termination_signals.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QPointer<Form1> main = &forms::instance<Form1>();
     TerminationRequests termination(main, qtDialogs);
     main->Form_Load();
+    forms::reportFirstPaintWhenAsked(main->Image1.back());
     main->show();
     termination.startUpDone();
     const int result = QApplication::exec();

@@ -67,7 +67,8 @@ void BrowserView::fillWith(QWidget* pages)
 BrowserView* create(QWidget* parent)
 {
     if (installed())
-        return installed()(parent);
+        if (BrowserView* view = installed()(parent))
+            return view;
     return new PlainView(parent);
 }
 

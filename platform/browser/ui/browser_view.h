@@ -30,7 +30,8 @@ protected:
 
 using Factory = std::function<BrowserView*(QWidget* parent)>;
 
-// A view inside the parent, made by the factory installed last, or the plain view.
+// A view inside the parent, made by the factory installed last, or the plain view where there is
+// none or it cannot make one (answers nullptr).
 BrowserView* create(QWidget* parent);
 // Installs the factory; an empty one brings back the plain view. A factory forgets a refusal.
 void install(Factory factory);

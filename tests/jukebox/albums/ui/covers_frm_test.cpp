@@ -84,7 +84,8 @@ struct CoverEditor : AlbumPopupShelf {
     void SetUp() override
     {
         // The engine refuses to run as root with its sandbox on; ctest turns it off for this test.
-        ASSERT_TRUE(browser::installWebEngineViews()) << "run as root with QTWEBENGINE_DISABLE_SANDBOX=1";
+        ASSERT_TRUE(browser::installWebEngineViews(QStringLiteral(BRISELA_WEBENGINE_LIBRARY)))
+            << "run as root with QTWEBENGINE_DISABLE_SANDBOX=1";
         QGuiApplication::clipboard()->clear();
     }
     void TearDown() override
