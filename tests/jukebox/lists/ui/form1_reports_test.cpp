@@ -10,19 +10,32 @@
 
 namespace {
 
-TEST(Form1Reports, TopThirtyFromTheOptionsMenu)
+// Options > Statistics > item, as the pointer reaches it; the popup's error, or "".
+QString chooseStatistics(Form1& form, const QString& item)
 {
-    AlbumShelf shelf;
-    shelf.addAlbum(QStringLiteral("Played & Loved"), colourOf(1));
+    QTest::mouseMove(&form, form.Image9->mapTo(&form, form.Image9->rect().center()));
+    clickWidget(form.Image10);
+    return choosePopupItem({"Statistics", item});
+}
+
+// The main screen shown over one album played four times.
+Form1& shownWithOnePlayedAlbum(AlbumShelf& shelf, const QString& album)
+{
+    shelf.addAlbum(album, colourOf(1));
     executeSql(shelf.catalogue(), QStringLiteral("UPDATE songs SET TrackNo = 4"));
     Form1& form = shelf.start();
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    return form;
+}
+
+TEST(Form1Reports, TopThirtyFromTheOptionsMenu)
+{
+    AlbumShelf shelf;
+    Form1& form = shownWithOnePlayedAlbum(shelf, QStringLiteral("Played & Loved"));
     DesktopRecorder opened;
 
-    QTest::mouseMove(&form, form.Image9->mapTo(&form, form.Image9->rect().center()));
-    clickWidget(form.Image10);
-    ASSERT_EQ(choosePopupItem({"Statistics", "Top 30 Albums"}), "");
+    ASSERT_EQ(chooseStatistics(form, "Top 30 Albums"), "");
 
     const QString page = shelf.env.docs() + QStringLiteral("/top.htm");
     EXPECT_EQ(opened.paths, QStringList{page});
@@ -38,11 +51,7 @@ TEST(Form1Reports, AlbumListFromTheOptionsMenuOnlyWithAlbums)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     DesktopRecorder opened;
-    const auto chooseAlbumList = [&] {
-        QTest::mouseMove(&form, form.Image9->mapTo(&form, form.Image9->rect().center()));
-        clickWidget(form.Image10);
-        return choosePopupItem({"Statistics", "List Albums in Browser"});
-    };
+    const auto chooseAlbumList = [&] { return chooseStatistics(form, "List Albums in Browser"); };
 
     ASSERT_EQ(chooseAlbumList(), "");
     const QString page = shelf.env.docs() + QStringLiteral("/albums.htm");
@@ -61,11 +70,7 @@ TEST(Form1Reports, AlbumListFromTheOptionsMenuOnlyWithAlbums)
 TEST(Form1Reports, AReportTheDesktopCannotOpenIsWrittenAndItsFileNamedInABox)
 {
     AlbumShelf shelf;
-    shelf.addAlbum(QStringLiteral("Played"), colourOf(1));
-    executeSql(shelf.catalogue(), QStringLiteral("UPDATE songs SET TrackNo = 4"));
-    Form1& form = shelf.start();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Form1& form = shownWithOnePlayedAlbum(shelf, QStringLiteral("Played"));
     struct Case {
         const char* item;
         const char* file;
@@ -76,9 +81,7 @@ TEST(Form1Reports, AReportTheDesktopCannotOpenIsWrittenAndItsFileNamedInABox)
         const QString page = shelf.env.docs() + QLatin1Char('/') + QLatin1String(c.file);
         {
             DesktopWithoutLauncher desktop;
-            QTest::mouseMove(&form, form.Image9->mapTo(&form, form.Image9->rect().center()));
-            clickWidget(form.Image10);
-            ASSERT_EQ(choosePopupItem({"Statistics", c.item}), "");
+            ASSERT_EQ(chooseStatistics(form, c.item), "");
         }
         EXPECT_TRUE(readFile(page).contains("Played"));
         ASSERT_EQ(shelf.env.dialogs.shown.size(), 1u);
