@@ -2,22 +2,20 @@
 
 #include "platform/forms/file_list.h"
 
+#include <QFile>
+
 namespace search {
-namespace {
-
-// The check tells how far it has got after this many folders, so that a search waiting on it is
-// not woken for every one.
-constexpr int checkStep = 64;
-
-} // namespace
 
 TrackListings::TrackListings(std::vector<QString> folders, QString pattern, Clock now)
     : folders(std::move(folders))
     , pattern(std::move(pattern))
     , now(now)
     , kept(this->folders.size())
+    , looks(this->folders.size())
     , stale(this->folders.size())
 {
+    for (const QString& folder : this->folders)
+        encodedFolders.push_back(QFile::encodeName(folder));
     // The thread touches nothing but the folders' names, the listings and the counters: no
     // widget and no catalogue connection, which belong to the screen's thread.
     worker = std::jthread([this](std::stop_token stop) {
@@ -30,28 +28,31 @@ TrackListings::TrackListings(std::vector<QString> folders, QString pattern, Cloc
 
 void TrackListings::check()
 {
-    // The first listing is waited for; a check left running by an earlier search is not.
+    // The first listing is waited for; looks left running by an earlier search are not.
     if (checking)
         worker.request_stop();
     if (worker.joinable())
         worker.join();
     checking = true;
-    checkedCount = 0;
-    worker = std::jthread([this](std::stop_token stop) { lookAtFolders(stop); });
+    for (std::atomic<Look>& look : looks)
+        look.store(NotLooked, std::memory_order_relaxed);
+    worker = std::jthread([this](std::stop_token stop) { lookFromTheLast(stop); });
 }
 
-void TrackListings::lookAtFolders(const std::stop_token& stop)
+bool TrackListings::isStale(int folder) const
 {
-    const int count = int(folders.size());
-    for (int i = 0; i < count; ++i) {
-        // Once stopped, every folder left counts as stale: it is listed if it is asked for.
-        const Listing& listing = kept[size_t(i)];
-        stale[size_t(i)] = stop.stop_requested() || !listing.settled
-            || files::identityOf(folders[size_t(i)]) != listing.identity;
-        if ((i + 1) % checkStep == 0 || i + 1 == count) {
-            checkedCount.store(i + 1, std::memory_order_release);
-            checkedCount.notify_all();
-        }
+    const Listing& listing = kept[size_t(folder)];
+    return !listing.settled || files::identityOfEncoded(encodedFolders[size_t(folder)]) != listing.identity;
+}
+
+void TrackListings::lookFromTheLast(const std::stop_token& stop)
+{
+    for (int i = int(folders.size()) - 1; i >= 0 && !stop.stop_requested(); --i) {
+        Look expected = NotLooked;
+        if (!looks[size_t(i)].compare_exchange_strong(expected, Looking, std::memory_order_acquire))
+            return; // the search has got here
+        stale[size_t(i)] = isStale(i);
+        looks[size_t(i)].store(Looked, std::memory_order_release);
     }
 }
 
@@ -66,9 +67,14 @@ const QStringList& TrackListings::files(int folder)
 {
     if (!checking)
         check();
-    for (int reached = checkedCount.load(std::memory_order_acquire); reached <= folder;
-         reached = checkedCount.load(std::memory_order_acquire))
-        checkedCount.wait(reached, std::memory_order_acquire);
+    std::atomic<Look>& look = looks[size_t(folder)];
+    Look expected = NotLooked;
+    if (look.compare_exchange_strong(expected, Looking, std::memory_order_acquire))
+        stale[size_t(folder)] = isStale(folder);
+    else
+        while (look.load(std::memory_order_acquire) != Looked)
+            std::this_thread::yield(); // the thread is at this very folder: one look at its times
+    look.store(Looked, std::memory_order_relaxed);
     Listing& listing = kept[size_t(folder)];
     if (stale[size_t(folder)]) {
         forms::FileList list;

@@ -85,8 +85,13 @@ QString describe(Refusal refusal)
 
 std::optional<Identity> identityOf(const QString& path)
 {
+    return identityOfEncoded(QFile::encodeName(path));
+}
+
+std::optional<Identity> identityOfEncoded(const QByteArray& path)
+{
     struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (path.isEmpty() || ::stat(path.constData(), &st) != 0)
         return std::nullopt;
     return identityFrom(st);
 }

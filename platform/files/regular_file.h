@@ -36,6 +36,9 @@ struct Identity {
 
 // The identity of the file the name leads to, without opening it; nullopt when there is none.
 std::optional<Identity> identityOf(const QString& path);
+// The same for a path already in the file system's encoding (QFile::encodeName), for callers
+// that look at many paths again and again.
+std::optional<Identity> identityOfEncoded(const QByteArray& path);
 
 // The wall clock in nanoseconds since the epoch, as file times count.
 qint64 nowNs();
