@@ -1,9 +1,11 @@
 // How long entering Favourite Albums takes on a library of 20,000 generated albums, from the
 // Mode menu's item to the first track the player starts (the favourites read, the grid rebuilt
-// over them, a random favourite opened and its track started), against what no implementation
-// can skip: a bare SQLite walk of the catalogue in play-count order up to the tenth album, plus
-// the look-up of one album. The figure that matters is the ratio printed last; it should stay
-// under 2. The two take turns in one run, so both meet the process in the same state.
+// over them, a random favourite opened and its track started), the first time: the favourites'
+// covers have never been decoded. Against what no implementation can skip: a bare SQLite walk of
+// the catalogue in play-count order up to the tenth album, the look-up of one album, and one
+// decode of each cover shown at the size it is shown (the grid's ten and the open album's). The
+// figure that matters is the ratio printed last; it should stay under 2. The two take turns in
+// one run, so both meet the process in the same state.
 #include "bench/generated_library.h"
 #include "jukebox/core/catalogue.h"
 #include "jukebox/core/module1.h"
@@ -12,19 +14,27 @@
 #include "tests/support/sqlite_files.h"
 
 #include <QApplication>
-#include <QThread>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QThread>
 #include <cstdio>
 #include <sqlite3.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int runs = 15;
 constexpr int favourites = 10;
 
+// The pictures the program shows on entering, each with the size it is shown at.
+using Shown = std::vector<std::pair<QString, QSize>>;
+
 // The walk of the favourites without any of the program: step the ordered rows until ten albums
-// or one never played, then find one of them by name.
-double bareWalkMilliseconds(sqlite3* db)
+// or one never played, then find one of them by name, and decode each picture shown once at its size.
+double bareMilliseconds(sqlite3* db, const Shown& pictures)
 {
     QElapsedTimer clock;
     clock.start();
@@ -39,16 +49,45 @@ double bareWalkMilliseconds(sqlite3* db)
     sqlite3_bind_text(find, 1, last.constData(), int(last.size()), SQLITE_TRANSIENT);
     const bool found = sqlite3_step(find) == SQLITE_ROW;
     sqlite3_finalize(find);
+    bool decoded = true;
+    for (const auto& [path, size] : pictures) {
+        QImageReader reader(path);
+        reader.setScaledSize(size);
+        decoded = !reader.read().isNull() && decoded;
+    }
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    if (!found)
-        std::fprintf(stderr, "the bare walk found no favourite\n");
+    if (!found || !decoded)
+        std::fprintf(stderr, "the bare walk found no favourite or decoded no cover\n");
     return ms;
 }
 
-double favouritesMilliseconds(Form1& form, ScriptedEngine& engine)
+// What the program shows after entering: the grid's covers and the open album's.
+Shown picturesShown(const Form1& form, const GeneratedLibrary& library)
+{
+    Shown shown;
+    for (int i = 0; i < form.gridSlotCount(); ++i)
+        shown.emplace_back(library.coverOfAlbum(form.Label1[size_t(i)]->text()), form.Image1[size_t(i)]->size());
+    shown.emplace_back(library.coverOfAlbum(form.Label9->text()), form.Image2->size());
+    return shown;
+}
+
+// Gives the pictures a new modification time, as new covers have: none of them has been decoded.
+void renew(const Shown& pictures, int run)
+{
+    const QDateTime changed = QDateTime::currentDateTime().addSecs(-3600 + run);
+    for (const auto& picture : pictures) {
+        QFile file(picture.first);
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(changed, QFileDevice::FileModificationTime);
+    }
+}
+
+double favouritesMilliseconds(Form1& form, ScriptedEngine& engine, const Shown& newCovers, int run)
 {
     form.mnunormal_Click(); // all albums again, untimed
+    renew(newCovers, run);
     engine.calls.clear();
+    const int decodesBefore = form.covers.decodes();
     QElapsedTimer clock;
     clock.start();
     form.mnufaves->trigger();
@@ -56,6 +95,8 @@ double favouritesMilliseconds(Form1& form, ScriptedEngine& engine)
     if (engine.calls.filter(QStringLiteral("start ")).size() != 1 || form.albumlist.size() != favourites)
         std::fprintf(stderr, "unexpected favourites: %lld albums, %s\n", qlonglong(form.albumlist.size()),
                      qPrintable(engine.calls.join(QLatin1Char(' '))));
+    if (!newCovers.empty() && form.covers.decodes() - decodesBefore < favourites)
+        std::fprintf(stderr, "only %d covers decoded on entering\n", form.covers.decodes() - decodesBefore);
     return ms;
 }
 
@@ -85,21 +126,23 @@ int main(int argc, char* argv[])
     sqlite3* db = nullptr;
     sqlite3_open_v2(catalogue.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
 
+    // The first round warms the caches up and tells which covers are shown; the open album is a
+    // random favourite, so every cover of the ten is renewed before each entry.
+    favouritesMilliseconds(form, *engines.engine(), {}, 0);
+    Shown favouriteCovers = picturesShown(form, library);
+    favouriteCovers.pop_back();
     std::vector<double> programTimes, bareTimes;
-    for (int run = 0; run <= runs; ++run) {
-        const double program = favouritesMilliseconds(form, *engines.engine());
-        const double bare = bareWalkMilliseconds(db);
-        if (run > 0) { // the first round warms the caches up
-            programTimes.push_back(program);
-            bareTimes.push_back(bare);
-        }
+    for (int run = 1; run <= runs; ++run) {
+        programTimes.push_back(favouritesMilliseconds(form, *engines.engine(), favouriteCovers, run));
+        bareTimes.push_back(bareMilliseconds(db, picturesShown(form, library)));
     }
     sqlite3_close(db);
     const double programMs = median(programTimes);
     const double bareMs = median(bareTimes);
-    std::printf("Favourite Albums on 20,000 albums, menu to first track, median of %d runs each\n", runs);
-    std::printf("            program: %8.2f ms\n", programMs);
-    std::printf("bare walk + look-up: %8.2f ms\n", bareMs);
-    std::printf("ratio program : bare = %.2f (target under 2)\n", programMs / bareMs);
+    std::printf("Favourite Albums on 20,000 albums, menu to first track, covers never decoded, median of %d runs each\n",
+                runs);
+    std::printf("                     program: %8.2f ms\n", programMs);
+    std::printf("bare walk + look-up + decodes: %8.2f ms\n", bareMs);
+    std::printf("ratio program : bare = %.2f (goal 2 or less)\n", programMs / bareMs);
     return 0;
 }

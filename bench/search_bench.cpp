@@ -1,41 +1,36 @@
-// How long one search of the search screen takes over a library of 10,000 albums of 12 tracks
-// each (catalogue and folders on disk), for texts the size of what a person has typed after a
-// few keys, against the bare minimum of the same work: the same SQL read through SQLite
-// directly, the same folder listings with QDir and the same comparisons, without the screen.
-// Printed per text: the bare work, a search on the open screen (the album lists were read when
-// it opened) and an opening followed by a search (the lists read again). The ratio printed
-// last, of the opening and search to the bare work with its SQL, should stay under 1.5.
+// The search screen over a library of 10,000 albums of 12 tracks each (catalogue and folders on
+// disk), against the bare minimum of the same work, the two sides taking turns in one run:
+// - a search on the open screen (its first search done) against the same comparisons making the
+//   same rows over names already in memory, for texts the size of what a person has typed after a
+//   few keys; goal: 1.5 or less, over all the texts;
+// - the first search, from opening the screen to its rows, against one listing of every album
+//   folder with QDir; goal: 1.2 or less.
+// Medians of a few runs each; the ratios come last.
 #include "bench/bench_world.h"
 #include "bench/generated_library.h"
 #include "jukebox/albums/search_finder.h"
 #include "jukebox/albums/ui/search.h"
 #include "jukebox/core/module1.h"
+#include "jukebox/core/relative_path.h"
 #include "jukebox/core/ui/form1.h"
 #include "tests/support/scripted_engine.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <map>
 #include <memory>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
 constexpr int albums = 10000;
 constexpr int tracksPerAlbum = 12;
-constexpr int runs = 5;
-
-double medianOf(const std::function<void()>& work)
-{
-    work(); // warms the folder caches up
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run)
-        times.push_back(milliseconds(work));
-    return median(times);
-}
+constexpr int searchRuns = 7;
+constexpr int firstSearchRuns = 5;
+const char* const texts[] = {"n", "ni", "nig", "night", "rain", "tide", "echo", "zzz"};
 
 struct Album {
     QString folder, name;
@@ -57,8 +52,28 @@ std::vector<Album> readAlbumsBare(const QString& path)
     return list;
 }
 
-// The rows of a search, worked out with nothing but QDir and string comparisons.
-int searchBare(const std::vector<Album>& list, const QString& text)
+// The audio files of every album folder, listed with nothing but QDir and a test of the endings.
+std::vector<QStringList> listFoldersBare(const std::vector<Album>& list, const QString& musicRoot)
+{
+    QStringList endings = search::audioPattern.split(QLatin1Char(';'));
+    for (QString& ending : endings)
+        ending.remove(0, 1); // "*.mp3" is a test of the ending ".mp3"
+    std::vector<QStringList> files;
+    for (const Album& album : list) {
+        QDir dir(paths::expandRelative(musicRoot, album.folder));
+        dir.setFilter(QDir::Files | QDir::Readable);
+        dir.setSorting(QDir::Name | QDir::IgnoreCase);
+        QStringList audio;
+        for (const QString& file : dir.entryList())
+            if (std::any_of(endings.begin(), endings.end(), [&](const QString& e) { return file.endsWith(e, Qt::CaseInsensitive); }))
+                audio << file;
+        files.push_back(std::move(audio));
+    }
+    return files;
+}
+
+// The rows of a search, worked out with string comparisons over names in memory.
+int searchBare(const std::vector<Album>& list, const std::vector<QStringList>& files, const QString& text)
 {
     const QString wanted = text.toUpper();
     QStringList rows, names;
@@ -69,25 +84,23 @@ int searchBare(const std::vector<Album>& list, const QString& text)
             rows << search::albumRow(album.name);
             names << album.name;
         }
-    QStringList endings = search::audioPattern.split(QLatin1Char(';'));
-    for (QString& ending : endings)
-        ending.remove(0, 1); // "*.mp3" is a test of the ending ".mp3"
-    const auto audio = [&](const QString& file) {
-        return std::any_of(endings.begin(), endings.end(), [&](const QString& e) { return file.endsWith(e, Qt::CaseInsensitive); });
-    };
-    for (const Album& album : list) {
-        QDir dir(album.folder);
-        dir.setFilter(QDir::Files | QDir::Readable);
-        dir.setSorting(QDir::Name | QDir::IgnoreCase);
-        for (const QString& file : dir.entryList())
-            if (audio(file) && file.toUpper().contains(wanted)) {
+    for (size_t i = 0; i < list.size(); ++i)
+        for (const QString& file : files[i])
+            if (file.toUpper().contains(wanted)) {
                 if (rows.size() == search::maxRows)
                     return int(rows.size());
-                rows << search::trackRow(search::trackTitle(file), album.name);
-                names << album.name;
+                rows << search::trackRow(search::trackTitle(file), list[i].name);
+                names << list[i].name;
             }
-    }
     return int(rows.size());
+}
+
+std::unique_ptr<Search> openScreen(Form1& main, const QString& text)
+{
+    auto screen = std::make_unique<Search>();
+    screen->load(main);
+    screen->Text3->setText(text);
+    return screen;
 }
 
 } // namespace
@@ -102,38 +115,63 @@ int main(int argc, char* argv[])
     ScriptedEngine::Scope engines;
     Form1 main;
     main.Form_Load();
-    const QString catalogue = Module1::dbpath;
+    const std::vector<Album> list = readAlbumsBare(Module1::dbpath);
+    const QString musicRoot = Module1::readsetting(settingkeys::PathToMusic);
+    std::vector<QStringList> files = listFoldersBare(list, musicRoot); // also warms the folder caches up
 
-    std::printf("one search over %d albums x %d tracks, median of %d runs, milliseconds\n", albums, tracksPerAlbum, runs);
-    std::printf("%-8s %7s %10s %10s %10s %12s\n", "text", "rows", "bare", "bare+SQL", "search", "open+search");
-    double bareTotal = 0, openTotal = 0, searchTotal = 0, bareListsTotal = 0;
-    for (const char* typed : {"n", "ni", "nig", "night", "rain", "tide", "echo", "zzz"}) {
-        const QString text = QString::fromLatin1(typed);
-        const std::vector<Album> list = readAlbumsBare(catalogue);
-        int rows = 0;
-        const double bare = medianOf([&] { rows = searchBare(list, text); });
-        const double bareWithSql = medianOf([&] { searchBare(readAlbumsBare(catalogue), text); });
+    // A search on the open screen, each text in turn against its bare twin.
+    std::map<QString, std::vector<double>> bareTimes, screenTimes;
+    std::map<QString, int> rows;
+    auto screen = openScreen(main, QString());
+    screen->finder(); // the first search, untimed
+    for (int run = 0; run <= searchRuns; ++run)
+        for (const char* typed : texts) {
+            const QString text = QString::fromLatin1(typed);
+            const double bare = milliseconds([&] { rows[text] = searchBare(list, files, text); });
+            screen->Text3->setText(text);
+            const double onScreen = milliseconds([&] { screen->finder(); });
+            if (screen->List3->count() != rows[text])
+                std::fprintf(stderr, "the screen found %d rows for \"%s\", the bare search %d\n", screen->List3->count(),
+                             typed, rows[text]);
+            if (run > 0) { // the first round warms up
+                bareTimes[text].push_back(bare);
+                screenTimes[text].push_back(onScreen);
+            }
+        }
+    screen.reset();
 
-        auto open = std::make_unique<Search>();
-        open->load(main);
-        open->Text3->setText(text);
-        const double onOpenScreen = medianOf([&] { open->finder(); });
-        if (open->List3->count() != rows)
-            std::fprintf(stderr, "the screen found %d rows for \"%s\", the bare search %d\n", open->List3->count(), typed, rows);
-        open.reset();
-        const double openAndSearch = medianOf([&] {
-            Search screen;
-            screen.load(main);
-            screen.Text3->setText(text);
-            screen.finder();
+    // The first search from the screen's opening, against one listing of the folders.
+    std::vector<double> listingTimes, firstSearchTimes;
+    for (int run = 0; run <= firstSearchRuns; ++run) {
+        const double listing = milliseconds([&] { files = listFoldersBare(list, musicRoot); });
+        std::unique_ptr<Search> opened;
+        const double first = milliseconds([&] {
+            opened = openScreen(main, QStringLiteral("night"));
+            opened->finder();
         });
-        std::printf("%-8s %7d %10.1f %10.1f %10.1f %12.1f\n", typed, rows, bare, bareWithSql, onOpenScreen, openAndSearch);
-        bareListsTotal += bare;
-        bareTotal += bareWithSql;
-        searchTotal += onOpenScreen;
-        openTotal += openAndSearch;
+        opened.reset();
+        if (run > 0) {
+            listingTimes.push_back(listing);
+            firstSearchTimes.push_back(first);
+        }
     }
-    std::printf("ratio search on the open screen : bare = %.2f\n", searchTotal / bareListsTotal);
-    std::printf("ratio open+search : bare+SQL = %.2f (target under 1.5)\n", openTotal / bareTotal);
+
+    std::printf("the search screen over %d albums x %d tracks, medians of %d runs, milliseconds\n", albums,
+                tracksPerAlbum, searchRuns);
+    std::printf("%-8s %7s %12s %12s\n", "text", "rows", "bare", "open screen");
+    double bareTotal = 0, screenTotal = 0;
+    for (const char* typed : texts) {
+        const QString text = QString::fromLatin1(typed);
+        const double bare = median(bareTimes[text]), onScreen = median(screenTimes[text]);
+        std::printf("%-8s %7d %12.1f %12.1f\n", typed, rows[text], bare, onScreen);
+        bareTotal += bare;
+        screenTotal += onScreen;
+    }
+    const double listing = median(listingTimes), first = median(firstSearchTimes);
+    std::printf("one listing of the folders: %.1f ms; opening and first search: %.1f ms (medians of %d runs)\n", listing,
+                first, firstSearchRuns);
+    std::printf("ratio first search : one listing of the folders = %.2f (goal 1.2 or less)\n", first / listing);
+    std::printf("ratio search on the open screen : bare comparisons in memory = %.2f (goal 1.5 or less)\n",
+                screenTotal / bareTotal);
     return 0;
 }

@@ -42,10 +42,20 @@ QString titleOfRow(const QString& row, const QString& album)
     return row.left(std::max(0, int(row.size() - album.size()) - 5));
 }
 
-Finder::Finder(std::vector<Album> albums, QString musicRoot)
+Finder::Finder(std::vector<Album> albums, QString musicRoot, TrackListings::Clock now)
     : list(std::move(albums))
     , root(std::move(musicRoot))
 {
+    std::vector<QString> folders;
+    for (int i = 0; i < int(list.size()); ++i)
+        folders.push_back(folderOnDisk(i));
+    trackFiles = std::make_unique<TrackListings>(std::move(folders), audioPattern, now);
+}
+
+void Finder::stopListing()
+{
+    if (trackFiles)
+        trackFiles->stop();
 }
 
 QString Finder::folderOnDisk(int album) const
@@ -53,8 +63,10 @@ QString Finder::folderOnDisk(int album) const
     return album >= 0 && album < int(list.size()) ? paths::expandRelative(root, list[size_t(album)].folder) : QString();
 }
 
-Results Finder::find(const QString& text) const
+Results Finder::find(const QString& text)
 {
+    if (trackFiles)
+        trackFiles->check(); // while the album pass runs
     Results found;
     const QString wanted = text.toUpper();
     const auto add = [&](const QString& row, const QString& album) {
@@ -69,17 +81,10 @@ Results Finder::find(const QString& text) const
     for (const Album& album : list)
         if (album.folder.toUpper().contains(wanted) && !add(albumRow(album.name), album.name))
             return found;
-    forms::FileList files;
-    files.setPattern(audioPattern);
-    for (int i = 0; i < int(list.size()); ++i) {
-        if (!files.setPath(folderOnDisk(i)))
-            continue; // a folder that is gone has no tracks, not the last album's
-        for (int f = 0; f < files.ListCount(); ++f) {
-            const QString name = files.List(f);
+    for (int i = 0; i < int(list.size()); ++i)
+        for (const QString& name : trackFiles->files(i))
             if (name.toUpper().contains(wanted) && !add(trackRow(trackTitle(name), list[size_t(i)].name), list[size_t(i)].name))
                 return found;
-        }
-    }
     return found;
 }
 

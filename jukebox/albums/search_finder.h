@@ -3,9 +3,11 @@
 // the track pass over the audio files of every album folder, the result rows the search screen
 // lists, and finding a row's file again to queue it or keep it as a favourite song.
 
+#include "jukebox/albums/track_listings.h"
+
 #include <QString>
 #include <QStringList>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace search {
@@ -48,8 +50,9 @@ struct Track {
 class Finder {
 public:
     Finder() = default;
-    // `musicRoot` is [Program] Path to Music, under which relative folders lie.
-    Finder(std::vector<Album> albums, QString musicRoot);
+    // `musicRoot` is [Program] Path to Music, under which relative folders lie. Starts listing
+    // the albums' folders for the track pass, on a thread of its own.
+    Finder(std::vector<Album> albums, QString musicRoot, TrackListings::Clock now = files::nowNs);
 
     const std::vector<Album>& albums() const { return list; }
     // The album's folder on disk, a relative one resolved under the music folder.
@@ -57,8 +60,13 @@ public:
 
     // Album rows for the folders (as stored) that contain the text, then track rows for the
     // audio files whose names (with extension) contain it, both ignoring case; every album and
-    // every file for the empty text. Rows beyond maxRows are left out.
-    Results find(const QString& text) const;
+    // every file for the empty text. Rows beyond maxRows are left out. The first search waits
+    // for the folders' listing; a later one lists only the folders changed since.
+    Results find(const QString& text);
+    // Stops listing the folders in the background; a later search lists what is missing.
+    void stopListing();
+    // How many times an album folder was listed for the track pass (for checks of the cache).
+    int folderListings() const { return trackFiles ? trackFiles->listings() : 0; }
 
     // For each album of that name (compared as asked), its first audio file whose title is
     // exactly `title`: titles are compared as they are, never as patterns.
@@ -67,6 +75,7 @@ public:
 private:
     std::vector<Album> list;
     QString root;
+    std::unique_ptr<TrackListings> trackFiles; // the audio files of each album, in list order
 };
 
 } // namespace search

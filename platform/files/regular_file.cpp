@@ -1,5 +1,6 @@
 #include "platform/files/regular_file.h"
 
+#include <QDateTime>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -84,10 +85,27 @@ QString describe(Refusal refusal)
 
 std::optional<Identity> identityOf(const QString& path)
 {
+    return identityOfEncoded(QFile::encodeName(path));
+}
+
+std::optional<Identity> identityOfEncoded(const QByteArray& path)
+{
     struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (path.isEmpty() || ::stat(path.constData(), &st) != 0)
         return std::nullopt;
     return identityFrom(st);
+}
+
+qint64 nowNs()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1000 * 1000;
+}
+
+bool settled(const Identity& identity, qint64 nowNs)
+{
+    // Two seconds, the coarsest resolution in use (FAT).
+    constexpr qint64 resolutionNs = qint64(2) * 1000 * 1000 * 1000;
+    return nowNs - std::max(identity.modifiedNs, identity.changedNs) >= resolutionNs;
 }
 
 std::optional<Refusal> openForReading(QFile& file, const QString& path, Identity* identity)

@@ -36,6 +36,17 @@ struct Identity {
 
 // The identity of the file the name leads to, without opening it; nullopt when there is none.
 std::optional<Identity> identityOf(const QString& path);
+// The same for a path already in the file system's encoding (QFile::encodeName), for callers
+// that look at many paths again and again.
+std::optional<Identity> identityOfEncoded(const QByteArray& path);
+
+// The wall clock in nanoseconds since the epoch, as file times count.
+qint64 nowNs();
+// Whether an identity taken at nowNs tells the file's next change for sure. A file changed twice
+// within the file system's time resolution, keeping its size, would look unchanged; so only once
+// its last change (its content's time, which a tool may set back, or its status change time, which
+// nobody can) is older than that resolution.
+bool settled(const Identity& identity, qint64 nowNs);
 
 // Opens `file` (not yet open) on path, read-only, when path names a regular file (a symbolic
 // link to one counts). Never blocks on what it refuses. nullopt when the file is open.

@@ -3,8 +3,6 @@
 #include "platform/files/regular_file.h"
 #include "platform/textfile/textfile.h"
 
-#include <QDateTime>
-#include <algorithm>
 #include <QMutex>
 #include <QSaveFile>
 #include <QStringList>
@@ -98,11 +96,6 @@ struct Loaded {
     std::shared_ptr<const Parsed> ini; // set when there is no problem
 };
 
-// A file changed twice within the file system's time resolution, keeping its size, would look
-// unchanged: a reading is only kept once the file's last change (its content's time, which a
-// tool may set back, or its status change time, which nobody can) is older than that.
-constexpr qint64 settledNs = qint64(2) * 1000 * 1000 * 1000;
-
 struct CacheEntry {
     files::Identity identity;
     Loaded loaded;
@@ -130,8 +123,8 @@ Loaded readFile(const QString& file)
         return {files::describe(*read.refusal), nullptr};
     }
     const Loaded loaded = loadedFrom(read);
-    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000 * 1000;
-    if (nowNs - std::max(read.identity.modifiedNs, read.identity.changedNs) >= settledNs) {
+    // A reading is kept only when the next change is sure to show.
+    if (files::settled(read.identity, files::nowNs())) {
         const QMutexLocker locked(&cacheLock);
         cache[file] = {read.identity, loaded};
     }

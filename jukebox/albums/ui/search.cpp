@@ -278,6 +278,8 @@ void Search::listFavouriteFolder()
 
 void Search::Form_Unload()
 {
+    // No listing thread outlives the screen's closing, even when its deletion waits.
+    albumLists.stopListing();
     if (forms::isLoaded<KB>())
         forms::instance<KB>().unload();
 }

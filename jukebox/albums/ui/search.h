@@ -62,7 +62,8 @@ private:
     void listFavouriteFolder();
 
     QPointer<Form1> main;
-    // The hidden album lists: every album's folder and name, read once per load.
+    // The hidden album lists: every album's folder and name, read once per load, and their
+    // folders' audio files, listed from the load on, off this screen's thread.
     search::Finder albumLists;
     QString chosenTitle; // the title of the row being opened or kept
 };

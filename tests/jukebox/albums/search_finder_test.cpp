@@ -6,6 +6,7 @@
 #include "tests/support/file_size_limit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -37,7 +38,7 @@ struct SearchFinder : CatalogueFixture {
         executeSql(catalogue, QString("INSERT INTO songs (Path, Album) VALUES ('%1', '%2')")
                                   .arg(QString(stored).replace("'", "''"), QString(name).replace("'", "''")));
     }
-    QStringList rows(const QString& text) const { return finder.find(text).rows; }
+    QStringList rows(const QString& text) { return finder.find(text).rows; }
 };
 
 TEST_F(SearchFinder, RowsForAlbumFoldersThenTrackFilesComparedLiterallyIgnoringCase)
@@ -117,6 +118,49 @@ TEST_F(SearchFinder, AResultsFileIsFoundAgainByItsExactTitle)
                                                  std::tuple{"Live Set", Qt::CaseSensitive, "*"},
                                                  std::tuple{"Gone", Qt::CaseSensitive, "Intro"}})
         EXPECT_EQ(found(album, nameCase, title), QStringList()) << album << " / " << title;
+}
+
+// A clock an hour ahead: every folder's last change is long past when it is listed.
+qint64 anHourLater()
+{
+    return files::nowNs() + qint64(3600) * 1000 * 1000 * 1000;
+}
+
+TEST_F(SearchFinder, FoldersAreListedOnceThenAgainOnlyWhenTheyChange)
+{
+    finder = Finder(search::readAlbums(catalogue), root, anHourLater);
+    const int folders = 4;
+    EXPECT_EQ(rows("intro"), QStringList{"Intro --- Live Set"});
+    EXPECT_EQ(finder.folderListings(), folders);
+    EXPECT_EQ(rows("whiskey"), QStringList{"Whiskey --- O'Brien's Best"});
+    EXPECT_EQ(finder.folderListings(), folders) << "an unchanged folder is not listed again";
+
+    // Files added, removed and a missing folder come back: each changed folder alone is read again.
+    writeFile(root + "/Live Set/Intro (Reprise).ogg", "x");
+    EXPECT_EQ(rows("intro"), (QStringList{"Intro (Reprise) --- Live Set", "Intro --- Live Set"}));
+    EXPECT_EQ(finder.folderListings(), folders + 1);
+    ASSERT_TRUE(QFile::remove(root + "/Live Set/Intro.mp3"));
+    writeFile(root + "/Gone/Intro.mp3", "x");
+    EXPECT_EQ(rows("intro"), (QStringList{"Intro (Reprise) --- Live Set", "Intro --- Gone"}));
+    EXPECT_EQ(finder.folderListings(), folders + 3);
+}
+
+TEST_F(SearchFinder, AFolderListedTooSoonAfterAChangeIsListedAgain)
+{
+    // Just made, the folders could change again without their times showing it.
+    finder = Finder(search::readAlbums(catalogue), root);
+    rows("intro");
+    const int listed = finder.folderListings();
+    rows("intro");
+    EXPECT_EQ(finder.folderListings(), listed + 3) << "all but the missing folder";
+}
+
+TEST_F(SearchFinder, AListingStoppedHalfWayIsCompletedWhenSearched)
+{
+    const QStringList all = rows("");
+    finder = Finder(search::readAlbums(catalogue), root, anHourLater);
+    finder.stopListing(); // wherever the listing has got to
+    EXPECT_EQ(rows(""), all);
 }
 
 TEST_F(SearchFinder, AnUnreadableCatalogueGivesNoAlbums)

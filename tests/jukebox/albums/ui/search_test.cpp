@@ -3,6 +3,7 @@
 #include "tests/jukebox/albums/ui/search_screen.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -69,6 +70,16 @@ TEST_F(SearchTest, FindNeedsTextEnterSearchesEvenWithout)
     search()->Text3->setText("lull");
     clickWidget(search()->Command1);
     EXPECT_EQ(results(), QStringList{"Lull --- Quiet"});
+}
+
+TEST_F(SearchTest, ATrackAddedAfterASearchIsFoundByTheNextOne)
+{
+    pressCtrlS();
+    ASSERT_EQ(find("intro"), (QStringList{"Intro --- Live Set", "Intro --- Quiet"}));
+    writeFile(shelf.folderOf("Quiet") + "Intro Reprise.mp3", "x");
+    QFile::remove(shelf.folderOf("Live Set") + "Intro.mp3");
+    search()->Text3->clear();
+    EXPECT_EQ(find("intro"), (QStringList{"Intro Reprise --- Quiet", "Intro --- Quiet"}));
 }
 
 TEST_F(SearchTest, OptionsSearchOpensItOwnedAndJukeboxModeMarksItsCaptionAtEachOpening)
