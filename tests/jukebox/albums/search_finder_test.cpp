@@ -143,6 +143,11 @@ TEST_F(SearchFinder, FoldersAreListedOnceThenAgainOnlyWhenTheyChange)
     writeFile(root + "/Gone/Intro.mp3", "x");
     EXPECT_EQ(rows("intro"), (QStringList{"Intro (Reprise) --- Live Set", "Intro --- Gone"}));
     EXPECT_EQ(finder.folderListings(), folders + 3);
+
+    // A folder gone since has no tracks, not those of the folder listed before it.
+    QDir(root + "/Mode Test").removeRecursively();
+    EXPECT_EQ(rows("intro"), (QStringList{"Intro (Reprise) --- Live Set", "Intro --- Gone"}));
+    EXPECT_EQ(rows("#"), QStringList{"Track #1 --- Live Set"});
 }
 
 TEST_F(SearchFinder, AFolderListedTooSoonAfterAChangeIsListedAgain)
