@@ -3,6 +3,7 @@
 #include "platform/forms/file_list.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace search {
 
@@ -16,27 +17,56 @@ TrackListings::TrackListings(std::vector<QString> folders, QString pattern, Cloc
 {
     for (const QString& folder : this->folders)
         encodedFolders.push_back(QFile::encodeName(folder));
-    // The thread touches nothing but the folders' names, the listings and the counters: no
+    // The threads touch nothing but the folders' names, the listings and the counters: no
     // widget and no catalogue connection, which belong to the screen's thread.
-    worker = std::jthread([this](std::stop_token stop) {
-        forms::FileList list;
-        list.setPattern(this->pattern);
-        for (size_t i = 0; i < this->folders.size() && !stop.stop_requested(); ++i)
-            kept[i] = listed(this->folders[i], list);
-    });
+    startWorkers([this](std::stop_token stop) { listFromTheFirst(stop); });
+}
+
+template <typename Work>
+void TrackListings::startWorkers(Work work)
+{
+    // Looks at folders' times wait on the system more than on a core: a thread for each core
+    // beside the screen's own, a few at most.
+    const int count = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 3);
+    for (int w = 0; w < count; ++w)
+        workers.emplace_back(work);
+}
+
+void TrackListings::joinWorkers()
+{
+    // Joined before they go: a thread that goes is told to stop first.
+    for (std::jthread& worker : workers)
+        worker.join();
+    workers.clear();
+}
+
+void TrackListings::stopWorkers()
+{
+    for (std::jthread& worker : workers)
+        worker.request_stop();
+    joinWorkers();
+}
+
+void TrackListings::listFromTheFirst(const std::stop_token& stop)
+{
+    forms::FileList list;
+    list.setPattern(pattern);
+    for (int i = 0; !stop.stop_requested() && (i = nextToList.fetch_add(1)) < int(folders.size());)
+        kept[size_t(i)] = listed(folders[size_t(i)], list);
 }
 
 void TrackListings::check()
 {
     // The first listing is waited for; looks left running by an earlier search are not.
     if (checking)
-        worker.request_stop();
-    if (worker.joinable())
-        worker.join();
+        stopWorkers();
+    else
+        joinWorkers();
     checking = true;
     for (std::atomic<Look>& look : looks)
         look.store(NotLooked, std::memory_order_relaxed);
-    worker = std::jthread([this](std::stop_token stop) { lookFromTheLast(stop); });
+    nextToLook = int(folders.size()) - 1;
+    startWorkers([this](std::stop_token stop) { lookFromTheLast(stop); });
 }
 
 bool TrackListings::isStale(int folder) const
@@ -47,10 +77,11 @@ bool TrackListings::isStale(int folder) const
 
 void TrackListings::lookFromTheLast(const std::stop_token& stop)
 {
-    for (int i = int(folders.size()) - 1; i >= 0 && !stop.stop_requested(); --i) {
+    for (int i = 0; !stop.stop_requested() && (i = nextToLook.fetch_sub(1)) >= 0;) {
         Look expected = NotLooked;
+        // The search takes the folders in order: once it has one, it has every one before it.
         if (!looks[size_t(i)].compare_exchange_strong(expected, Looking, std::memory_order_acquire))
-            return; // the search has got here
+            return;
         stale[size_t(i)] = isStale(i);
         looks[size_t(i)].store(Looked, std::memory_order_release);
     }
@@ -58,9 +89,7 @@ void TrackListings::lookFromTheLast(const std::stop_token& stop)
 
 void TrackListings::stop()
 {
-    worker.request_stop();
-    if (worker.joinable())
-        worker.join();
+    stopWorkers();
 }
 
 const QStringList& TrackListings::files(int folder)
