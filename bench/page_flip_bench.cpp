@@ -6,6 +6,7 @@
 // Then the peak resident memory of a program that flips 8 pages over 3000-pixel covers against one
 // over 600-pixel covers, each in a process of its own, the two taking turns (goal: at most 1.5),
 // with the peak of the flips alone and the count of covers each child decoded beside it.
+#include "platform/forms/first_paint_report.h"
 #include "bench/bench_world.h"
 #include "bench/generated_library.h"
 #include "jukebox/core/module1.h"
@@ -110,18 +111,6 @@ void flipsAgainstFullDecode(TempEnvironment& world, int coverSide)
     std::printf("  ratio flip never shown : full decode   %.3f (goal: 0.8 or less)\n", median(cold) / full);
 }
 
-// The resident high-water mark of this process in kB (VmHWM), or -1 when it cannot be read.
-long highWaterKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // The child's side of the memory comparison: the program over the library made current,
 // flipping 8 pages. Prints its peak resident memory in kB, the peak of the flips alone (the
 // high-water mark is reset once the first page shows, so a peak reached at start-up cannot hide
@@ -137,16 +126,16 @@ int flipAndReportPeakMemory(int argc, char* argv[])
     {
         Form1 form;
         form.Form_Load();
-        startPeakKb = highWaterKb();
+        startPeakKb = long(forms::peakResidentKiB());
         QFile reset(QStringLiteral("/proc/self/clear_refs"));
         if (reset.open(QIODevice::WriteOnly))
             reset.write("5");
         for (int i = 0; i < flipsForMemory; ++i)
             form.Image4_Click();
-        flipsPeakKb = highWaterKb();
+        flipsPeakKb = long(forms::peakResidentKiB());
         decodes = form.covers.decodes();
     }
-    const long peakKb = std::max(startPeakKb, highWaterKb());
+    const long peakKb = std::max(startPeakKb, long(forms::peakResidentKiB()));
     std::printf("%ld %ld %d\n", peakKb, flipsPeakKb, decodes);
     dialogs::install(nullptr);
     return 0;

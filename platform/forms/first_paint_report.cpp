@@ -9,9 +9,7 @@
 #include <unistd.h>
 
 namespace forms {
-namespace {
 
-// VmHWM of /proc/self/status: the most the process has had resident so far.
 long long peakResidentKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -22,6 +20,8 @@ long long peakResidentKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return -1;
 }
+
+namespace {
 
 void reportAndEnd()
 {

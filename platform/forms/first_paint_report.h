@@ -11,4 +11,7 @@ namespace forms {
 
 void reportFirstPaintWhenAsked(QWidget* watched);
 
+// VmHWM of /proc/self/status: the most the process has had resident so far, or -1.
+long long peakResidentKiB();
+
 } // namespace forms
