@@ -140,8 +140,9 @@ TEST(Hosting, TheProgramFoldersControlsServeAnyAccountUnlessAUserLineNamesAnExis
         QFile::remove(activex::shippedRegistryFile());
         if (!c.shippedLine.isEmpty())
             writeFile(activex::shippedRegistryFile(), c.shippedLine + "\n");
-        if (!c.userLibrary.isEmpty())
+        if (!c.userLibrary.isEmpty()) {
             ASSERT_TRUE(activex::registerControl("Sample.Control", c.userLibrary));
+        }
         EXPECT_EQ(activex::libraryFor("Sample.Control"), c.expected);
     }
 
