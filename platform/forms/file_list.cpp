@@ -38,6 +38,12 @@ void FileList::clear()
     ListIndex = -1;
 }
 
+void FileList::setPathOrClear(const QString& path)
+{
+    if (!setPath(path))
+        clear();
+}
+
 void FileList::Refresh()
 {
     names = read(folder).value_or(QStringList());

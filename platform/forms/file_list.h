@@ -22,6 +22,8 @@ public:
     const QString& Path() const { return folder; }
     // No folder and nothing listed.
     void clear();
+    // Lists the folder, or nothing when it cannot be listed: never the files of the folder before.
+    void setPathOrClear(const QString& folder);
     // Lists the folder again; one that can no longer be read lists nothing.
     void Refresh();
 

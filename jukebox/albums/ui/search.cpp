@@ -268,10 +268,8 @@ void Search::listFavouriteFolder()
     if (!main)
         return;
     main->List1->clear();
-    // Pointing the list elsewhere first makes it read the folder afresh.
-    main->SongList.setPath(shell::programFolder());
-    if (!main->SongList.setPath(search::favouriteSongFolder(shell::programFolder()) + QLatin1Char('/')))
-        main->SongList.clear(); // no favourites yet, not the program folder's files
+    // No favourites yet lists nothing, not the files of the folder listed before.
+    main->SongList.setPathOrClear(search::favouriteSongFolder(shell::programFolder()) + QLatin1Char('/'));
     for (int i = 0; i < main->SongList.ListCount(); ++i)
         main->List1->addItem(search::trackTitle(main->SongList.List(i)));
 }

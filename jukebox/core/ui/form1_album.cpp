@@ -67,9 +67,7 @@ void Form1::showCurrentAlbum()
 
 void Form1::listAlbumFolder()
 {
-    // A folder that cannot be listed leaves no files of the album listed before.
-    if (!SongList.setPath(BText1.Text()))
-        SongList.clear();
+    SongList.setPathOrClear(BText1.Text());
     bText15 = BText1.Text();
     Label2 = playback::withoutClosingSeparator(BText1.Text());
     // Whatever stores or queues one of these tracks names the album they belong to.

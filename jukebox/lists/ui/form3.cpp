@@ -88,8 +88,7 @@ void Form3::listAlbum(const QString& folder, const QString& albumName)
 {
     Label1->setText(albumName);
     List1->clear();
-    if (!File1.setPath(folder))
-        File1.clear(); // no tracks of the album listed before
+    File1.setPathOrClear(folder);
     File1.ListIndex = File1.ListCount() > 0 ? 0 : -1;
     for (int i = 0; i < File1.ListCount(); ++i)
         List1->addItem(Module1::stripext(File1.List(i)));

@@ -79,8 +79,7 @@ void Form1::queueRandomTrack()
     playlist << playback::collapseDoubledSeparators(BText1.Text() + QLatin1Char('/') + SongList.List(track));
     Label3 = List1->Text();
     if (List2->count() == 1) {
-        if (!playpicfile.setPath(BText1.Text()))
-            playpicfile.clear();
+        playpicfile.setPathOrClear(BText1.Text());
         const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image15);
         if (!cover.isNull())
             Image15->setPicture(cover);
