@@ -208,27 +208,28 @@ TEST_F(SettingsRules, OkayWritesTwentyKeysInItsOrder)
     EXPECT_EQ(optionssettings::saverWrites(v)[18].value, "False");
 }
 
-TEST_F(SettingsRules, AFailedWriteAbandonsTheRestAndKeepsTheFile)
+TEST_F(SettingsRules, AFailedWriteStopsNoneOfTheOthersAndKeepsItsOldValue)
 {
     Module1::writesetting("Display", "Thumbnail Size", "2500");
+    Module1::writesetting("Display", "Wallpaper", "/old.jpg");
     Module1::writesetting("Display", "Thumbnail Gap", "130");
     const std::vector<Write> writes = {
         {settingkeys::ThumbnailSize, "2600"},
         {settingkeys::Wallpaper, "two\nlines"}, // refused by the settings file
         {settingkeys::ThumbnailGap, "150"},
     };
-    const auto failed = optionssettings::writeInOrder(writes);
-    ASSERT_TRUE(failed);
-    EXPECT_STREQ(failed->key.key, "Wallpaper");
-    EXPECT_EQ(readFile(ini()), "[Display]\nThumbnail Size=2600\nThumbnail Gap=130\n");
+    const std::vector<Write> failed = optionssettings::writeInOrder(writes);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_STREQ(failed[0].key.key, "Wallpaper");
+    EXPECT_EQ(readFile(ini()), "[Display]\nThumbnail Size=2600\nWallpaper=/old.jpg\nThumbnail Gap=150\n");
 
     const QByteArray before = readFile(ini());
     {
         FileSizeLimit full(10);
-        EXPECT_TRUE(optionssettings::writeInOrder({{settingkeys::ThumbnailGap, "150"}}));
+        EXPECT_EQ(optionssettings::writeInOrder(writes).size(), 3u);
     }
     EXPECT_EQ(readFile(ini()), before);
-    EXPECT_FALSE(optionssettings::writeInOrder({{settingkeys::ThumbnailGap, "150"}}));
+    EXPECT_TRUE(optionssettings::writeInOrder({{settingkeys::ThumbnailGap, "160"}}).empty());
 }
 
 TEST_F(SettingsRules, NumbersTypedOrAnswered)
