@@ -2,6 +2,7 @@
 #include "jukebox/settings/button_sets.h"
 #include "jukebox/settings/genre_list.h"
 #include "jukebox/settings/options_settings.h"
+#include "jukebox/settings/rebuild_question.h"
 #include "jukebox/settings/recent_folders.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/qt_printers.h"
@@ -230,6 +231,27 @@ TEST_F(SettingsRules, AFailedWriteStopsNoneOfTheOthersAndKeepsItsOldValue)
     }
     EXPECT_EQ(readFile(ini()), before);
     EXPECT_TRUE(optionssettings::writeInOrder({{settingkeys::ThumbnailGap, "160"}}).empty());
+}
+
+TEST_F(SettingsRules, TheRebuildQuestionCountsEveryAlbumAndNamesOneWithAFolder)
+{
+    struct Case {
+        QStringList missing;
+        const char* question;
+    };
+    for (const Case& c : {
+             Case{{"/m/A/"}, "The catalogued album /m/A/ was not found by this scan, and the rebuild would drop it with "
+                             "its play count and genre.\n\nRebuild the catalogue without it?"},
+             Case{{""}, "A catalogued album was not found by this scan, and the rebuild would drop it with its play "
+                        "count and genre.\n\nRebuild the catalogue without it?"},
+             Case{{"", " ", "/m/%1 A/", "/m/B/"},
+                  "4 catalogued albums were not found by this scan, and the rebuild would drop them with their play "
+                  "counts and genres. The first of them: /m/%1 A/\n\nRebuild the catalogue without them?"},
+             Case{{"", ""}, "2 catalogued albums were not found by this scan, and the rebuild would drop them with "
+                            "their play counts and genres.\n\nRebuild the catalogue without them?"},
+         }) {
+        EXPECT_EQ(libraryscan::rebuildQuestion(c.missing), c.question) << c.missing.join('|').toStdString();
+    }
 }
 
 TEST_F(SettingsRules, NumbersTypedOrAnswered)
