@@ -3,6 +3,7 @@
 #include "jukebox/albums/album_names.h"
 #include "jukebox/albums/track_copy.h"
 #include "jukebox/core/safe_file_name.h"
+#include "platform/files/made_tree.h"
 #include "platform/textfile/textfile.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ public:
         if (kept)
             return;
         if (!albumFolder.isEmpty())
-            QDir(albumFolder).removeRecursively();
+            files::removeMadeTree(albumFolder);
         if (!artistFolder.isEmpty())
             QDir().rmdir(artistFolder);
     }

@@ -80,12 +80,13 @@ std::vector<Write> saverWrites(const Saved& v)
     };
 }
 
-std::optional<Write> writeInOrder(const std::vector<Write>& writes)
+std::vector<Write> writeInOrder(const std::vector<Write>& writes)
 {
+    std::vector<Write> failed;
     for (const Write& w : writes)
         if (!Module1::writesetting(w.key, w.value))
-            return w;
-    return std::nullopt;
+            failed.push_back(w);
+    return failed;
 }
 
 QString withMinimumCoverSize(const QString& typed)

@@ -55,8 +55,8 @@ struct Write {
 // else the stored layout the screen shows.
 std::vector<Write> saverWrites(const Saved& values);
 
-// Writes in order and stops at the first write that fails: the failed one, or nullopt.
-std::optional<Write> writeInOrder(const std::vector<Write>& writes);
+// Writes in order; a write that fails stops none of the others. The writes that failed, in order.
+std::vector<Write> writeInOrder(const std::vector<Write>& writes);
 
 // The cover size "Okay" stores: a number below 800 becomes "800"; anything else stays as typed.
 QString withMinimumCoverSize(const QString& typed);

@@ -1,6 +1,7 @@
 #include "jukebox/settings/staged_covers.h"
 
 #include "jukebox/core/safe_file_name.h"
+#include "platform/files/made_tree.h"
 #include "platform/files/regular_file.h"
 
 #include <QDir>
@@ -24,19 +25,19 @@ StagedCovers::StagedCovers(const QString& coversFolder)
     : coversFolder(coversFolder)
     , stagingFolder(stagingFolderIn(coversFolder))
 {
-    QDir(stagingFolder).removeRecursively();
+    files::removeMadeTree(stagingFolder);
     QDir().mkpath(stagingFolder);
 }
 
 void StagedCovers::clearLeftover(const QString& coversFolder)
 {
     if (!coversFolder.isEmpty())
-        QDir(stagingFolderIn(coversFolder)).removeRecursively();
+        files::removeMadeTree(stagingFolderIn(coversFolder));
 }
 
 StagedCovers::~StagedCovers()
 {
-    QDir(stagingFolder).removeRecursively();
+    files::removeMadeTree(stagingFolder);
 }
 
 QString StagedCovers::stage(const QString& picture, const QString& name)

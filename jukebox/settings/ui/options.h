@@ -25,6 +25,7 @@
 class Form1;
 namespace optionssettings {
 struct Shown;
+struct Write;
 }
 
 class Options : public forms::Form {
@@ -83,7 +84,9 @@ public:
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
-    void saver();
+    // False, after telling the user, when a value the screen holds cannot be stored: then
+    // nothing is written.
+    bool saver();
 
     // ---- items that act at once ----
     void mnulock_Click();
@@ -178,4 +181,6 @@ private:
     static Form1& mainScreen();
     // Tells the user that a settings write failed (the file keeps its old content).
     static void tellNotSaved(const QString& what, const QString& path);
+    // Writes the settings, each whatever became of the others, and names those not saved.
+    static void writeSettings(const std::vector<optionssettings::Write>& writes);
 };

@@ -163,9 +163,7 @@ void Options::theme_Click(size_t index)
         forms::setBackColor(Picture1, forms::backColor(Picture4));
     // The set's pictures wait for "Okay"; only its name goes into the main screen's holder.
     mainScreen().Text4 = QString::fromLatin1(theme.buttonSet);
-    if (const auto failed = optionssettings::writeInOrder(themes::immediateWrites(theme, program)))
-        tellNotSaved(QStringLiteral("The theme's settings from \"%1\" on").arg(QString::fromLatin1(failed->key.key)),
-                     Module1::settingsPath());
+    writeSettings(themes::immediateWrites(theme, program));
 }
 
 void Options::mnurm_Click()

@@ -53,8 +53,8 @@ void Options::coverPreset_Click(size_t index)
     Text1->setText(QString::number(preset.size));
     Text2->setText(QString::number(preset.gap));
     // Stores every setting of the screen now, which the grid rebuild reads; the screen stays open.
-    saver();
-    mainScreen().unloader();
+    if (saver())
+        mainScreen().unloader();
 }
 
 void Options::mnurdme_Click()

@@ -24,7 +24,8 @@ void Options::tellNotSaved(const QString& what, const QString& path)
 void Options::Command1_Click()
 {
     Text1->setText(optionssettings::withMinimumCoverSize(Text1->text()));
-    saver();
+    if (!saver())
+        return; // the screen stays open for the user to put it right
     QStringList listed;
     for (int i = 0; i < Combo1->count(); ++i)
         listed << Combo1->itemText(i);
@@ -46,7 +47,21 @@ void Options::Command2_Click()
     unload();
 }
 
-void Options::saver()
+void Options::writeSettings(const std::vector<optionssettings::Write>& writes)
+{
+    const std::vector<optionssettings::Write> failed = optionssettings::writeInOrder(writes);
+    if (failed.empty())
+        return;
+    QStringList named;
+    for (const optionssettings::Write& w : failed)
+        named << QStringLiteral("[%1] %2").arg(QString::fromLatin1(w.key.section), QString::fromLatin1(w.key.key));
+    dialogs::msgbox(QStringLiteral("These settings could not be saved in %1: %2. They keep what they held before%3")
+                        .arg(Module1::settingsPath(), named.join(QStringLiteral(", ")),
+                             failed.size() < writes.size() ? QStringLiteral("; the other settings were saved.")
+                                                           : QStringLiteral(".")));
+}
+
+bool Options::saver()
 {
     const Form1& screen = mainScreen();
     optionssettings::Saved v;
@@ -70,9 +85,14 @@ void Options::saver()
     v.scannested = scannested;
     v.nestedShown = mnunest->isChecked();
     v.addRandomSongs = muplarnd->isChecked();
-    if (const auto failed = optionssettings::writeInOrder(optionssettings::saverWrites(v)))
-        tellNotSaved(QStringLiteral("The settings from \"%1\" on").arg(QString::fromLatin1(failed->key.key)),
-                     Module1::settingsPath());
+    const std::vector<optionssettings::Write> writes = optionssettings::saverWrites(v);
+    // A typed or pasted name the settings file cannot keep is refused as the pickers refuse it,
+    // before any key is written.
+    for (const optionssettings::Write& w : writes)
+        if (!dialogs::storableOrTold(w.value))
+            return false;
+    writeSettings(writes);
+    return true;
 }
 
 void Options::applyToMainScreen(Form1& screen)

@@ -6,6 +6,7 @@
 #include "jukebox/core/autothumbsize.h"
 #include "jukebox/core/module1.h"
 #include "jukebox/core/ui/form1.h"
+#include "jukebox/settings/rebuild_question.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/forms/design.h"
 #include "platform/forms/twips.h"
@@ -250,11 +251,6 @@ bool Options::rebuildMayDrop(const QStringList& missing)
 {
     if (missing.isEmpty())
         return true;
-    const int answer = dialogs::msgbox(
-        QStringLiteral("%1 not found by this scan, and the rebuild would drop them with their play counts and genres. "
-                       "The first of them: %2\n\nRebuild the catalogue without them?")
-            .arg(counted(missing.size(), QStringLiteral("catalogued album was"), QStringLiteral("catalogued albums were")),
-                 missing.first()),
-        dialogs::OKCancel | dialogs::Question);
+    const int answer = dialogs::msgbox(libraryscan::rebuildQuestion(missing), dialogs::OKCancel | dialogs::Question);
     return answer == dialogs::OK && !isUnloaded();
 }

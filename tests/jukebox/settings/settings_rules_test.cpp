@@ -2,6 +2,7 @@
 #include "jukebox/settings/button_sets.h"
 #include "jukebox/settings/genre_list.h"
 #include "jukebox/settings/options_settings.h"
+#include "jukebox/settings/rebuild_question.h"
 #include "jukebox/settings/recent_folders.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/qt_printers.h"
@@ -208,27 +209,49 @@ TEST_F(SettingsRules, OkayWritesTwentyKeysInItsOrder)
     EXPECT_EQ(optionssettings::saverWrites(v)[18].value, "False");
 }
 
-TEST_F(SettingsRules, AFailedWriteAbandonsTheRestAndKeepsTheFile)
+TEST_F(SettingsRules, AFailedWriteStopsNoneOfTheOthersAndKeepsItsOldValue)
 {
     Module1::writesetting("Display", "Thumbnail Size", "2500");
+    Module1::writesetting("Display", "Wallpaper", "/old.jpg");
     Module1::writesetting("Display", "Thumbnail Gap", "130");
     const std::vector<Write> writes = {
         {settingkeys::ThumbnailSize, "2600"},
         {settingkeys::Wallpaper, "two\nlines"}, // refused by the settings file
         {settingkeys::ThumbnailGap, "150"},
     };
-    const auto failed = optionssettings::writeInOrder(writes);
-    ASSERT_TRUE(failed);
-    EXPECT_STREQ(failed->key.key, "Wallpaper");
-    EXPECT_EQ(readFile(ini()), "[Display]\nThumbnail Size=2600\nThumbnail Gap=130\n");
+    const std::vector<Write> failed = optionssettings::writeInOrder(writes);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_STREQ(failed[0].key.key, "Wallpaper");
+    EXPECT_EQ(readFile(ini()), "[Display]\nThumbnail Size=2600\nWallpaper=/old.jpg\nThumbnail Gap=150\n");
 
     const QByteArray before = readFile(ini());
     {
         FileSizeLimit full(10);
-        EXPECT_TRUE(optionssettings::writeInOrder({{settingkeys::ThumbnailGap, "150"}}));
+        EXPECT_EQ(optionssettings::writeInOrder(writes).size(), 3u);
     }
     EXPECT_EQ(readFile(ini()), before);
-    EXPECT_FALSE(optionssettings::writeInOrder({{settingkeys::ThumbnailGap, "150"}}));
+    EXPECT_TRUE(optionssettings::writeInOrder({{settingkeys::ThumbnailGap, "160"}}).empty());
+}
+
+TEST_F(SettingsRules, TheRebuildQuestionCountsEveryAlbumAndNamesOneWithAFolder)
+{
+    struct Case {
+        QStringList missing;
+        const char* question;
+    };
+    for (const Case& c : {
+             Case{{"/m/A/"}, "The catalogued album /m/A/ was not found by this scan, and the rebuild would drop it with "
+                             "its play count and genre.\n\nRebuild the catalogue without it?"},
+             Case{{""}, "A catalogued album was not found by this scan, and the rebuild would drop it with its play "
+                        "count and genre.\n\nRebuild the catalogue without it?"},
+             Case{{"", " ", "/m/%1 A/", "/m/B/"},
+                  "4 catalogued albums were not found by this scan, and the rebuild would drop them with their play "
+                  "counts and genres. The first of them: /m/%1 A/\n\nRebuild the catalogue without them?"},
+             Case{{"", ""}, "2 catalogued albums were not found by this scan, and the rebuild would drop them with "
+                            "their play counts and genres.\n\nRebuild the catalogue without them?"},
+         }) {
+        EXPECT_EQ(libraryscan::rebuildQuestion(c.missing), c.question) << c.missing.join('|').toStdString();
+    }
 }
 
 TEST_F(SettingsRules, NumbersTypedOrAnswered)

@@ -369,8 +369,9 @@ TEST_F(Appearance, AnImmediateWriteThatFailsSaysSoAndKeepsTheOldFile)
     }
     EXPECT_EQ(forms::backColor(options.Picture4), QColor(69, 147, 223)) << "the previews still change";
     EXPECT_EQ(readFile(ini()), settings);
-    EXPECT_EQ(dialogs().texts(), QStringList{"The theme's settings from \"Wallpaper2\" on could not be saved: " + ini() +
-                                             " could not be written. The file keeps what it held before."});
+    EXPECT_EQ(dialogs().texts(), QStringList{"These settings could not be saved in " + ini() +
+                                             ": [Display] Wallpaper2, [Genres] Back Colour, [Genres] Text Colour. They "
+                                             "keep what they held before."});
 }
 
 } // namespace

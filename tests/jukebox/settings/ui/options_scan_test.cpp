@@ -151,6 +151,32 @@ TEST_F(ScanPanel, ARebuildThatWouldDropCataloguedAlbumsAsksFirst)
     EXPECT_EQ(catalogued(), QStringList{tree() + "/Artist/Album/Artist, Album"});
 }
 
+TEST_F(ScanPanel, TheQuestionNamesARealAlbumAndSpeaksOfOneAsOne)
+{
+    start();
+    shelf.addRecord("", "Without a folder", "");
+    QDir(shelf.folderOf("Album 0")).removeRecursively();
+    Options& options = openPanel(shelf.library());
+    struct Press {
+        const char* sql; // the catalogue before the press
+        QString question;
+    };
+    for (const Press& p :
+         {Press{"SELECT 1", "2 catalogued albums were not found by this scan, and the rebuild would drop them with "
+                            "their play counts and genres. The first of them: "
+                                + shelf.folderOf("Album 0") + "\n\nRebuild the catalogue without them?"},
+          Press{"DELETE FROM songs WHERE Path = ''",
+                "The catalogued album " + shelf.folderOf("Album 0") + " was not found by this scan, and the rebuild "
+                "would drop it with its play count and genre.\n\nRebuild the catalogue without it?"}}) {
+        SCOPED_TRACE(p.sql);
+        ASSERT_TRUE(executeSql(shelf.catalogue(), p.sql));
+        shelf.env.dialogs.shown.clear();
+        shelf.env.dialogs.answers = {dialogs::Cancel};
+        clickWidget(options.Command8);
+        ASSERT_EQ(shelf.env.dialogs.texts(), QStringList{p.question});
+    }
+}
+
 TEST_F(ScanPanel, AnAlbumUnderAHiddenNameKeepsItsCountThroughARebuild)
 {
     shelf.addAlbum(".38 Special - Live", colourOf(5));

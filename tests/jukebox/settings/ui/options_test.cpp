@@ -3,9 +3,12 @@
 #include "jukebox/core/autothumbsize.h"
 #include "platform/convert/convert.h"
 #include "platform/forms/twips.h"
+#include "platform/textfile/textfile.h"
 #include "tests/support/file_size_limit.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <functional>
 
 namespace {
@@ -228,10 +231,84 @@ TEST_F(OptionsFixture, AFailedWriteSaysSoAndKeepsTheOldFile)
     EXPECT_EQ(readFile(ini()), settings);
     const QStringList texts = shelf.env.dialogs.texts();
     ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
-    EXPECT_EQ(texts[0], "The settings from \"Thumbnail Size\" on could not be saved: " + ini() +
-                            " could not be written. The file keeps what it held before.");
+    EXPECT_EQ(texts[0], "These settings could not be saved in " + ini() +
+                            ": [Display] Thumbnail Size, [Display] Thumbnail Gap, [Display] Background Colour, "
+                            "[Display] Text Colour, [Display] Bounce on Mouseover, [Display] Autoplay on Click, "
+                            "[Display] Scroll Covers Z-A, [Program] Lock Jukebox List, [Display] FontName, "
+                            "[Display] FontSize, [Display] FontBold, [Display] Wallpaper, [Display] List Font Size, "
+                            "[Display] Buttonset, [Program] Minilyrics, [Playback] Start in Shuffle Mode, "
+                            "[Playback] Shuffle Jukebox List, [Playback] Use WM Player, [Program] Nested, "
+                            "[Playback] Add Random Songs. They keep what they held before.");
     EXPECT_EQ(texts[1], "The list of recent music folders could not be saved: " + program() +
                             "/files/paths.txt could not be written. The file keeps what it held before.");
+}
+
+TEST_F(OptionsFixture, AKeyThatCannotBeWrittenStopsNoneOfTheOthers)
+{
+    shelf.setting("Program", "Minilyrics", "False"); // no key grows but the cover size
+    start();
+    Options& options = openSettings();
+    retype(options.Text1, "25000"); // one digit more than the file holds now
+    chooseMenu(options.menuBar, {"Options", "Auto-Shuffle at Startup"}); // "True" is shorter than "False"
+    {
+        FileSizeLimit full(QFileInfo(ini()).size()); // no room for the longer size
+        click(options.Command1);
+    }
+    EXPECT_FALSE(forms::isLoaded<Options>());
+    EXPECT_EQ(shelf.env.dialogs.texts(),
+              QStringList{"These settings could not be saved in " + ini() +
+                          ": [Display] Thumbnail Size. They keep what they held before; the other settings were saved."});
+    EXPECT_EQ(stored("Display", "Thumbnail Size"), "2500");
+    EXPECT_EQ(stored("Playback", "Start in Shuffle Mode"), "True");
+}
+
+TEST_F(OptionsFixture, AWallpaperNameTheSettingsCannotKeepIsRefusedBeforeAnythingIsWritten)
+{
+    start();
+    struct Case {
+        const char* how;
+        QString name;
+        bool pasted;
+    };
+    const QString pictures = program() + "/files/";
+    for (const Case& c : {Case{"typed with a replacement character", pictures + QChar(0xFFFD) + ".jpg", false},
+                          Case{"pasted with a control character", pictures + "bad\x1bname.jpg", true},
+                          Case{"pasted over two lines", pictures + "one\ntwo.jpg", true}}) {
+        SCOPED_TRACE(c.how);
+        shelf.setting("Playback", "Start in Shuffle Mode", "False");
+        Options& options = openSettings();
+        const QByteArray settings = readFile(ini());
+        chooseMenu(options.menuBar, {"Options", "Auto-Shuffle at Startup"});
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(c.name);
+            retype(options.Text4, "");
+            QTest::keyClick(options.Text4, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            retype(options.Text4, c.name.chopped(5));
+            QTest::sendKeyEvent(QTest::Click, options.Text4, Qt::Key_unknown, QString(QChar(0xFFFD)), Qt::NoModifier);
+            QTest::keyClicks(options.Text4, ".jpg");
+        }
+        const QString held = options.Text4->text();
+        ASSERT_FALSE(textfile::isStorableText(held)) << held.toStdString();
+        shelf.env.dialogs.shown.clear();
+        click(options.Command1);
+
+        EXPECT_EQ(shelf.env.dialogs.texts(),
+                  QStringList{"Brisela cannot use " + held + ": its name is not valid UTF-8 text or holds a control "
+                              "character, so Brisela could not store it. Nothing was changed; rename it or choose another."});
+        ASSERT_TRUE(forms::isLoaded<Options>());
+        EXPECT_TRUE(options.isVisible());
+        EXPECT_EQ(readFile(ini()), settings);
+        EXPECT_FALSE(QFile::exists(program() + "/files/paths.txt"));
+
+        // Put right, the same opening stores every key.
+        retype(options.Text4, "No Picture");
+        click(options.Command1);
+        EXPECT_FALSE(forms::isLoaded<Options>());
+        EXPECT_EQ(stored("Display", "Wallpaper"), "No Picture");
+        EXPECT_EQ(stored("Playback", "Start in Shuffle Mode"), "True");
+        QFile::remove(program() + "/files/paths.txt");
+    }
 }
 
 TEST_F(OptionsFixture, AnAutomaticFitFillsTheSizeBoxesLoadingTheScreenUnseen)
