@@ -114,6 +114,8 @@ TEST_F(HelpWindows, APageKeepsItsOwnColoursUnderADarkTheme)
         Help& help = pressHelpButton();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
         EXPECT_EQ(forms::backColor(&help), QColor(Qt::black)); // the window itself keeps the theme
+        // The browser's frame and scroll bar keep the program's plain colours.
+        EXPECT_EQ(help.wb2->palette().color(QPalette::Button), QApplication::palette(help.wb2).color(QPalette::Button));
         const QImage shot = help.wb2->viewport()->grab().toImage();
         EXPECT_EQ(shot.pixelColor(2, 2), c.back);
         int inTextColour = 0;
