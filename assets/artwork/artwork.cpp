@@ -345,6 +345,45 @@ QImage skinButton(Glyph glyph, bool down, const ButtonLook& look, int width, int
     return image;
 }
 
+QImage transportGlyph(Transport symbol, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    antialiased(p);
+    const qreal s = size;
+    const qreal rim = s * 0.1;
+    // The symbol keeps clear of the edges by its rim.
+    const QRectF box(rim + 0.5, rim + 0.5, s - 2 * rim - 1, s - 2 * rim - 1);
+    QPainterPath shape;
+    switch (symbol) {
+    case Transport::Play:
+        shape.addPolygon(QPolygonF{box.topLeft(), QPointF(box.right(), box.center().y()), box.bottomLeft()});
+        break;
+    case Transport::Pause: {
+        const qreal bar = box.width() * 0.36;
+        shape.addRect(QRectF(box.left(), box.top(), bar, box.height()));
+        shape.addRect(QRectF(box.right() - bar, box.top(), bar, box.height()));
+        break;
+    }
+    case Transport::Stop:
+        shape.addRect(box.adjusted(box.width() * 0.06, box.height() * 0.06, -box.width() * 0.06, -box.height() * 0.06));
+        break;
+    case Transport::Skip: {
+        const qreal bar = box.width() * 0.2;
+        const qreal tip = box.right() - bar;
+        shape.addPolygon(QPolygonF{box.topLeft(), QPointF(tip, box.center().y()), box.bottomLeft()});
+        shape.addRect(QRectF(tip, box.top(), bar, box.height()));
+        break;
+    }
+    }
+    shape.setFillRule(Qt::WindingFill);
+    shape = shape.simplified();
+    p.strokePath(shape, QPen(QColor(245, 245, 245), 2 * rim, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.fillPath(shape, QColor(20, 20, 20));
+    return image;
+}
+
 namespace {
 
 // A folder seen from the front, its tab on the upper left.

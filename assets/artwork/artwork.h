@@ -52,6 +52,11 @@ const std::vector<ButtonSetLook>& shippedButtonSets();
 // A button of a set, at rest or under the pointer.
 QImage skinButton(Glyph glyph, bool down, const ButtonLook& look, int width = 80, int height = 60);
 
+// The symbols of the player panel's transport buttons, which sit on the panel colour of any
+// theme: a dark symbol in a light rim, so that one of the two stands out from any colour.
+enum class Transport { Play, Pause, Stop, Skip };
+QImage transportGlyph(Transport symbol, int size = 16);
+
 // The two pictures of the album creation screen's choice: make a new album from tracks, or
 // catalogue an album folder already on disk. Each carries its caption.
 enum class AlbumChoice { Create, Locate };

@@ -7,7 +7,7 @@
 #include "platform/forms/twips.h"
 #include "platform/media/ui/player_widget.h"
 
-#include <QStyle>
+#include <QPixmap>
 
 using forms::child;
 using forms::item;
@@ -175,16 +175,16 @@ void Form1::createPlayerArea()
         QToolButton*& button;
         const char* name;
         const char* tip;
-        QStyle::StandardPixmap icon;
+        artwork::Transport symbol;
         int left;
     };
-    for (const Button& b : {Button{command7, "command7", "Play", QStyle::SP_MediaPlay, 270},
-                            Button{Command6, "Command6", "Pause", QStyle::SP_MediaPause, 660},
-                            Button{Command4, "Command4", "Stop", QStyle::SP_MediaStop, 1050},
-                            Button{Command5, "Command5", "Skip", QStyle::SP_MediaSkipForward, 1440}}) {
+    for (const Button& b : {Button{command7, "command7", "Play", artwork::Transport::Play, 270},
+                            Button{Command6, "Command6", "Pause", artwork::Transport::Pause, 660},
+                            Button{Command4, "Command4", "Stop", artwork::Transport::Stop, 1050},
+                            Button{Command5, "Command5", "Skip", artwork::Transport::Skip, 1440}}) {
         b.button = child<QToolButton>(PlayerBox, b.name);
         b.button->setToolTip(QString::fromLatin1(b.tip));
-        b.button->setIcon(style()->standardIcon(b.icon));
+        b.button->setIcon(QPixmap::fromImage(artwork::transportGlyph(b.symbol)));
         b.button->setAutoRaise(true);
         setTwips(b.button, b.left, 390, 375, 315);
     }

@@ -1,12 +1,13 @@
 #include "platform/media/ui/player_widget.h"
 
+#include "assets/artwork/artwork.h"
 #include "platform/media/clock_text.h"
 #include "platform/screen/screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QSlider>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,12 +19,12 @@ namespace {
 // The position bar counts in thousandths of the track.
 constexpr int barSteps = 1000;
 
-QToolButton* transportButton(QWidget* parent, const char* name, const QString& tip, QStyle::StandardPixmap icon)
+QToolButton* transportButton(QWidget* parent, const char* name, const QString& tip, artwork::Transport symbol)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tip);
-    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIcon(QPixmap::fromImage(artwork::transportGlyph(symbol)));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -46,9 +47,9 @@ PlayerWidget::PlayerWidget(Player& shown, QWidget* parent)
     volume->setToolTip(tr("Volume"));
     volume->setMaximumWidth(120);
 
-    auto* play = transportButton(this, "play", tr("Play"), QStyle::SP_MediaPlay);
-    auto* pause = transportButton(this, "pause", tr("Pause"), QStyle::SP_MediaPause);
-    auto* stop = transportButton(this, "stop", tr("Stop"), QStyle::SP_MediaStop);
+    auto* play = transportButton(this, "play", tr("Play"), artwork::Transport::Play);
+    auto* pause = transportButton(this, "pause", tr("Pause"), artwork::Transport::Pause);
+    auto* stop = transportButton(this, "stop", tr("Stop"), artwork::Transport::Stop);
 
     auto* row = new QHBoxLayout;
     row->addWidget(play);

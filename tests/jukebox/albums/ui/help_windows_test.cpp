@@ -3,12 +3,14 @@
 #include "jukebox/core/ui/form1.h"
 #include "jukebox/settings/ui/options.h"
 #include "tests/jukebox/core/ui/album_shelf.h"
+#include "tests/support/contrast.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/menu_clicks.h"
 
 #include <QFile>
 #include <QTest>
 #include <QUrl>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +83,50 @@ TEST_F(HelpWindows, APageIsLoadedAgainOnlyAfterTheWindowWasClosed)
     EXPECT_FALSE(forms::isLoaded<Help>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(pressHelpButton().wb2->toPlainText(), "second");
+}
+
+// A page is shown as a web browser shows it, whatever the theme around it: in its own colours, or
+// black on white where it names none.
+TEST_F(HelpWindows, APageKeepsItsOwnColoursUnderADarkTheme)
+{
+    forms::showModeless<Options>();
+    Options& options = forms::instance<Options>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+    chooseMenu(options.menuBar, {"Theme", "Cool Black"});
+    QTest::mouseClick(options.Command1, Qt::LeftButton, Qt::NoModifier, options.Command1->rect().center()); // Okay
+    ASSERT_EQ(forms::backColor(form->albumframe), QColor(Qt::black));
+
+    struct Case {
+        const char* what;
+        QByteArray body; // the page's body tag
+        QColor back, text;
+    };
+    const std::vector<Case> cases{
+        {"no colours of its own", "<body>", Qt::white, Qt::black},
+        {"a back colour by attribute", "<body bgcolor=\"#000080\" style=\"color: #ffff00\">", QColor(0, 0, 128),
+         QColor(255, 255, 0)},
+        {"colours by a style", "<body style=\"background-color: #ffe0e0; color: #006000\">", QColor(255, 224, 224),
+         QColor(0, 96, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(page(), "<html>" + c.body + "<h1>Brisela Jukebox</h1><p>Words on the page.</p></body></html>");
+        Help& help = pressHelpButton();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+        EXPECT_EQ(forms::backColor(&help), QColor(Qt::black)); // the window itself keeps the theme
+        // The browser's frame and scroll bar keep the program's plain colours.
+        EXPECT_EQ(help.wb2->palette().color(QPalette::Button), QApplication::palette(help.wb2).color(QPalette::Button));
+        const QImage shot = help.wb2->viewport()->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(2, 2), c.back);
+        int inTextColour = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                inTextColour += contrastRatio(shot.pixelColor(x, y), c.text) < 1.1;
+        EXPECT_GE(inTextColour, 50);
+        EXPECT_GE(pixelsStandingOut(shot, c.back), 100);
+        help.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(HelpWindows, TheSettingsScreenOpensHelpToo)

@@ -1,9 +1,12 @@
 #include "tests/jukebox/playback/ui/playing_form_fixture.h"
 
+#include "jukebox/settings/themes.h"
 #include "platform/convert/convert.h"
 #include "tests/controls/control_probes.h"
+#include "tests/support/contrast.h"
 
 #include <QRegularExpression>
+#include <QToolButton>
 #include <vector>
 
 namespace {
@@ -250,6 +253,35 @@ TEST_F(TransportTest, ApplyColoursPaintsThePanelInTheThemesColours)
             EXPECT_EQ(forms::backColor(form->Shape3), colour);
         } else {
             EXPECT_EQ(forms::backColor(form->Command4), QColor(Qt::magenta));
+        }
+    }
+}
+
+// The transport buttons are drawn on the panel colour, on the skinned panel and on the player's
+// own interface alike: under every theme a good share of each symbol stands out from it.
+TEST_F(TransportTest, TheButtonsSymbolsShowOnEveryThemesPanel)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    for (const themes::Theme& theme : themes::all) {
+        for (const bool own : {false, true}) {
+            SCOPED_TRACE(std::string(theme.caption) + (own ? ", the player's own interface" : ", the skinned panel"));
+            Module1::writesetting("Display", "Background Colour", QString::number(theme.panelColour));
+            Module1::writesetting("Playback", "Use WM Player", own ? "True" : "False");
+            form->unloader();
+            const QColor panel = convert::colourFromNumber(theme.panelColour);
+            const QList<QToolButton*> buttons = own ? form->media1Interface->findChildren<QToolButton*>()
+                                                    : QList<QToolButton*>{form->command7, form->Command6,
+                                                                          form->Command4, form->Command5};
+            ASSERT_FALSE(buttons.isEmpty());
+            for (QToolButton* button : buttons) {
+                ASSERT_TRUE(button->isVisible()) << button->toolTip().toStdString();
+                QRect symbol(QPoint(), button->iconSize());
+                symbol.moveCenter(button->rect().center());
+                const QImage shot = button->grab(symbol).toImage();
+                EXPECT_GE(pixelsStandingOut(shot, panel), symbol.width() * symbol.height() / 6)
+                    << button->toolTip().toStdString();
+            }
         }
     }
 }
