@@ -106,12 +106,11 @@ public:
         }
         sqlite3_finalize(walk);
         sqlite3_stmt* find = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM songs WHERE Album = ?1", -1, &find, nullptr);
+        sqlite3_prepare_v2(db, "SELECT Path, Picture FROM songs WHERE Album = ?1", -1, &find, nullptr);
         const QByteArray album = openAlbum.toUtf8();
         sqlite3_bind_text(find, 1, album.constData(), int(album.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(find) == SQLITE_ROW) {
-            const int path = 1, picture = 4; // columns of songs
-            const QPixmap open = decoded(text(find, path) + text(find, picture), openCover->size());
+            const QPixmap open = decoded(text(find, 0) + text(find, 1), openCover->size());
             complete = complete && !open.isNull();
             openCover->setPixmap(open);
         } else {
