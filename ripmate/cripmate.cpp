@@ -84,6 +84,11 @@ bool cRipmate::DiscReady()
     return selected().discReady();
 }
 
+QString cRipmate::DiscProblem()
+{
+    return selected().discProblem();
+}
+
 int32_t cRipmate::TrackCount()
 {
     return int32_t(selected().table().tracks.size());

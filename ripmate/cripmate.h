@@ -27,6 +27,7 @@ public:
     void GetDevices(QStringList& devices) override;
     bool SelectDevice(int16_t index) override;
     bool DiscReady() override;
+    QString DiscProblem() override;
     int32_t TrackCount() override;
     QString TrackLength(int32_t track) override;
     bool IsAudioTrack(int32_t track) override;

@@ -10,7 +10,8 @@
 // or Release has returned. Each StartRip ends with exactly one TrackDone, RipStopped or RipError;
 // TrackDone comes once the file is complete, tagged and under its own name, so the sink may start
 // the next track from inside it. A track is written under a hidden temporary name in the target
-// folder, so a stop, an error or a close never leaves a partial file under the real name.
+// folder, so a stop, an error or a close never leaves a partial file under the real name; the
+// hidden files of a rip that was killed are removed by the next rip into that folder.
 
 #include "platform/activex/control.h"
 
@@ -58,7 +59,7 @@ protected:
 
 class ICRipmate : public activex::IControl {
 public:
-    static constexpr const char* interfaceId = "Ripmate._cRipmate.1.0";
+    static constexpr const char* interfaceId = "Ripmate._cRipmate.1.1";
 
     // Drives and disc.
     // Clears the list and fills it with one name per drive, in drive-letter order, each beginning
@@ -69,6 +70,10 @@ public:
     // True when the selected drive holds a readable disc with an audio track; false when its disc
     // cannot be read or holds no audio; throws NoDisc when there is no disc.
     virtual bool DiscReady() = 0;
+    // Why DiscReady answered false for a disc that cannot be read ("The disc image disc.cue cannot
+    // be read: line 5: ..."), a sentence for the user; the empty text for a readable disc, with
+    // audio or without. Throws as DiscReady does.
+    virtual QString DiscProblem() = 0;
     // The queries below read the disc again when it has changed since the last one. They throw
     // NoDisc, DriveUnreadable, or BadArgument for a track number outside 1 to TrackCount.
     virtual int32_t TrackCount() = 0;

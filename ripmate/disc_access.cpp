@@ -61,23 +61,31 @@ QByteArray fileStamp(const QString& path)
 
 } // namespace
 
-DiscHandle openDiscImage(const QString& cuePath)
+DiscHandle openDiscImage(const QString& cuePath, QString* problem)
 {
     quietLibcdio();
     // libcdio's cue reader writes past its table on a hostile sheet: such an image has no readable disc.
-    if (const auto problem = cdrom::cueSheetProblem(cuePath)) {
-        qWarning().noquote() << "Disc image" << cuePath << "not read:" << *problem;
-        return nullptr;
+    std::optional<QString> refusal = cdrom::cueSheetProblem(cuePath);
+    if (!refusal) {
+        if (DiscHandle disc{cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE)})
+            return disc;
+        refusal = QStringLiteral("libcdio cannot read it");
     }
-    return DiscHandle(cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE));
+    qWarning().noquote() << "Disc image" << cuePath << "not read:" << *refusal;
+    if (problem)
+        *problem = QStringLiteral("The disc image %1 cannot be read: %2.").arg(QFileInfo(cuePath).fileName(), *refusal);
+    return nullptr;
 }
 
-DiscHandle openDisc(const cdrom::DriveEntry& drive)
+DiscHandle openDisc(const cdrom::DriveEntry& drive, QString* problem)
 {
     if (drive.image)
-        return openDiscImage(drive.source);
+        return openDiscImage(drive.source, problem);
     quietLibcdio();
-    return DiscHandle(cdio_open(QFile::encodeName(drive.source).constData(), DRIVER_DEVICE));
+    DiscHandle disc{cdio_open(QFile::encodeName(drive.source).constData(), DRIVER_DEVICE)};
+    if (!disc && problem)
+        *problem = QStringLiteral("The disc in %1 cannot be read.").arg(drive.source);
+    return disc;
 }
 
 bool hasDisc(const cdrom::DriveEntry& drive)

@@ -16,11 +16,12 @@ struct CdioCloser {
 using DiscHandle = std::unique_ptr<CdIo_t, CdioCloser>;
 
 // The disc of a BIN/CUE image; nothing when the cue sheet or its .bin (libcdio reads the .bin named
-// like the .cue, whatever the sheet says) cannot be read.
-DiscHandle openDiscImage(const QString& cuePath);
+// like the .cue, whatever the sheet says) cannot be read, and then why, a sentence for the user,
+// in `problem` when one is given.
+DiscHandle openDiscImage(const QString& cuePath, QString* problem = nullptr);
 
-// The disc in a drive; nothing when it cannot be read.
-DiscHandle openDisc(const cdrom::DriveEntry& drive);
+// The disc in a drive; nothing when it cannot be read, and then why in `problem` as above.
+DiscHandle openDisc(const cdrom::DriveEntry& drive, QString* problem = nullptr);
 
 // Whether the drive holds a disc at all: an image drive when its cue sheet is there and its
 // simulated tray is closed, an optical drive as it reports itself.

@@ -13,7 +13,10 @@ const std::optional<DiscTable>& SelectedDrive::current()
     }
     const QByteArray now = discStamp(drive);
     if (stamp != now) {
-        read = readDiscTable(openDisc(drive).get());
+        unreadable.clear();
+        read = readDiscTable(openDisc(drive, &unreadable).get());
+        if (!read && unreadable.isEmpty())
+            unreadable = QStringLiteral("The table of contents of the disc cannot be read.");
         stamp = now;
     }
     return read;
@@ -23,6 +26,11 @@ bool SelectedDrive::discReady()
 {
     const std::optional<DiscTable>& table = current();
     return table && table->hasAudio();
+}
+
+QString SelectedDrive::discProblem()
+{
+    return current() ? QString() : unreadable;
 }
 
 const DiscTable& SelectedDrive::table()
@@ -45,6 +53,7 @@ void SelectedDrive::forget()
 {
     stamp.reset();
     read.reset();
+    unreadable.clear();
 }
 
 } // namespace ripmate

@@ -20,6 +20,9 @@ public:
 
     // False when the disc cannot be read or holds no audio; throws NoDisc without a disc.
     bool discReady();
+    // Why the disc cannot be read, a sentence for the user; the empty text when it can. Throws
+    // NoDisc without a disc.
+    QString discProblem();
     // Throws NoDisc, or DriveUnreadable when the disc cannot be read.
     const DiscTable& table();
     // A track by its place from 1; throws BadArgument outside the table, and what table() throws.
@@ -35,6 +38,7 @@ private:
     cdrom::DriveEntry drive;
     std::optional<QByteArray> stamp;
     std::optional<DiscTable> read;
+    QString unreadable; // why `read` is empty
 };
 
 } // namespace ripmate

@@ -1,7 +1,8 @@
 #pragma once
 // The file a track is written to until it is complete: a new hidden file beside the output file,
 // which takes the output file's name (replacing a file of that name) only when committed and is
-// removed in every other case.
+// removed in every other case. A rip killed outright cannot remove it: the hidden files a rip
+// holds locked, so that the next one into the folder can tell and remove those left behind.
 
 #include <QString>
 
@@ -9,7 +10,8 @@ namespace ripmate {
 
 class TemporaryOutput {
 public:
-    // Makes the hidden file in the output file's folder; throws CannotWriteOutput when it cannot.
+    // Removes the hidden files that rips ended without removing from the output file's folder,
+    // then makes its own; throws CannotWriteOutput when it cannot.
     explicit TemporaryOutput(QString outputFile);
     ~TemporaryOutput();
     TemporaryOutput(const TemporaryOutput&) = delete;
@@ -22,6 +24,7 @@ public:
 private:
     QString outputFile;
     QString temporary;
+    int lock = -1; // open on the hidden file, locked, while it is in use
     bool committed = false;
 };
 

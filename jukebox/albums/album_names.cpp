@@ -1,5 +1,7 @@
 #include "jukebox/albums/album_names.h"
 
+#include "jukebox/lists/collection_files.h"
+
 namespace albums {
 
 bool isAudioTrackName(const QString& fileName)
@@ -26,6 +28,13 @@ QString cleanAlbumName(QString name)
 QString displayName(const QString& artist, const QString& album)
 {
     return artist + QLatin1String(" - ") + album;
+}
+
+QString albumNameProblem(const QString& name)
+{
+    if (lists::fitsCollection(name))
+        return {};
+    return QStringLiteral("An album's name cannot hold a line break.  Please type it on one line.");
 }
 
 QString fileNameOf(const QString& path)

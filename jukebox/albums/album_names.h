@@ -24,6 +24,11 @@ QString cleanAlbumName(QString name);
 // The display name of an album made from the names the user gives: artist, " - ", album.
 QString displayName(const QString& artist, const QString& album);
 
+// Why the text cannot name an album, for the user; the empty text when it can. A name is one
+// line: a line break would show in the grid and the search, and a collection's file (one name a
+// line) could not keep it.
+QString albumNameProblem(const QString& name);
+
 // The name of a file or folder: the text after the last "/" of its path.
 QString fileNameOf(const QString& path);
 

@@ -56,9 +56,14 @@ bool openWithDesktop(const QString& path)
 
 bool openWithDesktopOrSay(const QString& path, const QString& failure)
 {
-    if (openWithDesktop(path))
+    return openAddressWithDesktopOrSay(QUrl::fromLocalFile(path), failure);
+}
+
+bool openAddressWithDesktopOrSay(const QUrl& address, const QString& failure)
+{
+    if (QDesktopServices::openUrl(address))
         return true;
-    dialogs::msgbox(failure.arg(path));
+    dialogs::msgbox(failure.arg(address.isLocalFile() ? address.toLocalFile() : address.toDisplayString()));
     return false;
 }
 

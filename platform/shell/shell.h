@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QUrl;
+
 namespace shell {
 
 // Folder numbers the program asks for.
@@ -23,5 +25,8 @@ bool openWithDesktop(const QString& path);
 // The same, and when nothing could be started (a desktop without a program for it, which Qt only
 // writes to stderr) a box tells the user: `failure` with "%1" standing for the path.
 bool openWithDesktopOrSay(const QString& path, const QString& failure);
+// The same for any address (a web page goes to the desktop's browser); "%1" in `failure` stands
+// for the address, or the path of a local file.
+bool openAddressWithDesktopOrSay(const QUrl& address, const QString& failure);
 
 } // namespace shell

@@ -42,6 +42,22 @@ TEST(PlainBrowserView, ShowsLocalPagesGoesBackAndHandsWebPagesToTheDesktop)
     EXPECT_EQ(loads.size(), 3);
     for (const auto& load : loads)
         EXPECT_TRUE(load.first().toBool());
+    EXPECT_TRUE(env.dialogs.texts().isEmpty());
+}
+
+// Without a browser on the desktop the web page is not shown, and the user is told so.
+TEST(PlainBrowserView, SaysWhenTheDesktopHasNoBrowserForAWebPage)
+{
+    TempEnvironment env;
+    DesktopWithoutLauncher desktop;
+    QWidget window;
+    std::unique_ptr<browser::BrowserView> view(browser::create(&window));
+    QSignalSpy loads(view.get(), &browser::BrowserView::loadFinished);
+    view->navigate(QUrl(QStringLiteral("http://127.0.0.1:9/images?q=a,b")));
+    ASSERT_EQ(loads.size(), 1);
+    EXPECT_FALSE(loads.first().first().toBool());
+    EXPECT_EQ(env.dialogs.texts(),
+              QStringList{"The desktop's browser could not be started to show http://127.0.0.1:9/images?q=a,b"});
 }
 
 TEST(WebEngineViews, AreNotInstalledForRootWithTheSandboxOn)

@@ -86,8 +86,17 @@ TEST_F(WebEngineViews, AMissingOrBrokenLibraryLeavesThePlainView)
     EXPECT_TRUE(browser::installWebEngineViews(broken));
     QWidget window;
     for (int view = 0; view < 2; ++view) {
+        SCOPED_TRACE(view);
         std::unique_ptr<browser::BrowserView> plain(browser::create(&window));
         EXPECT_NE(plain->findChild<QTextBrowser*>(), nullptr);
+        // Found out with the first view, and kept to be told once like the refusals above.
+        const QString refusal = browser::untoldEngineRefusal();
+        if (view == 0) {
+            EXPECT_TRUE(refusal.startsWith("The web engine cannot be loaded")) << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(broken)) << refusal.toStdString();
+        } else {
+            EXPECT_EQ(refusal, "");
+        }
     }
 }
 

@@ -61,15 +61,17 @@ TEST_F(Disc, NoDiscAnUnreadableDiscAndADiscWithoutAudio)
         bool ready;
         int32_t countError; // 0: TrackCount answers `count`
         int32_t count;
+        const char* problem = ""; // what DiscProblem answers after DiscReady, when that answers
     };
     const auto binOf = [](const QString& cue) { return cue.chopped(4) + ".bin"; };
     const std::vector<Case> cases{
         {"a readable disc", [](const QString&) {}, 0, true, 0, 3},
         {"the tray open", [this](const QString&) { control->OpenTray(); }, NoDisc, false, NoDisc, 0},
         {"no cue sheet", [](const QString& cue) { QFile::remove(cue); }, NoDisc, false, NoDisc, 0},
-        {"no .bin", [&](const QString& cue) { QFile::remove(binOf(cue)); }, 0, false, DriveUnreadable, 0},
+        {"no .bin", [&](const QString& cue) { QFile::remove(binOf(cue)); }, 0, false, DriveUnreadable, 0,
+         "The disc image disc.cue cannot be read: disc.bin: "},
         {"a cue sheet that is no cue sheet", [](const QString& cue) { writeFile(cue, "this is no cue sheet\n"); }, 0,
-         false, DriveUnreadable, 0},
+         false, DriveUnreadable, 0, "The disc image disc.cue cannot be read: the cue sheet names no track."},
         {"a cue sheet past track 99, which libcdio's reader would write past its table with",
          [](const QString& cue) {
              QByteArray sheet = "FILE \"disc.bin\" BINARY\n";
@@ -77,7 +79,8 @@ TEST_F(Disc, NoDiscAnUnreadableDiscAndADiscWithoutAudio)
                  sheet += QStringLiteral("  TRACK %1 AUDIO\n    INDEX 01 00:00:00\n").arg(qMin(n, 99), 2, 10, QChar('0')).toUtf8();
              writeFile(cue, sheet);
          },
-         0, false, DriveUnreadable, 0},
+         0, false, DriveUnreadable, 0,
+         "The disc image disc.cue cannot be read: line 200: track 99 does not follow track 99."},
         {"only a data track", [](const QString& cue) { makeDiscImage(QFileInfo(cue).path(), "disc", {{}, 150}); }, 0,
          false, 0, 1},
     };
@@ -89,6 +92,11 @@ TEST_F(Disc, NoDiscAnUnreadableDiscAndADiscWithoutAudio)
         selectFirstDrive();
         c.make(cue);
         EXPECT_EQ(errorOf([&] { EXPECT_EQ(control->DiscReady(), c.ready); }), c.readyError);
+        if (c.readyError == 0) {
+            const QString problem = control->DiscProblem();
+            EXPECT_TRUE(*c.problem ? problem.startsWith(QString::fromUtf8(c.problem)) : problem.isEmpty())
+                << problem.toStdString();
+        }
         EXPECT_EQ(errorOf([&] { EXPECT_EQ(control->TrackCount(), c.count); }), c.countError);
     }
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <dlfcn.h>
+#include <sys/file.h>
 #include <thread>
 #include <taglib/asffile.h>
 #include <taglib/fileref.h>
@@ -249,6 +250,33 @@ TEST_F(Rip, AStopLeavesNoFileAndKeepsAnEarlierOneOfThatName)
     EXPECT_EQ(endings(), QStringList({"RipStopped"}));
     EXPECT_EQ(readFile(file), "an earlier rip");
     EXPECT_EQ(outputEntries(), QStringList({"01.  Song.mp3"}));
+}
+
+// A rip killed outright (SIGKILL, a power cut) leaves its hidden part file behind; the next rip
+// into the folder takes away such leftovers, and only the control's own, abandoned ones.
+TEST_F(Rip, TheNextRipIntoTheFolderRemovesPartFilesLeftByAKilledOne)
+{
+    insert("disc");
+    const QString folder = outputFolder();
+    const QStringList leftovers{".ripmate-0123456789abcdef.part", ".ripmate-fedcba9876543210.part"};
+    const QStringList others{".ripmate-0123456789abcdef.part.keep", ".ripmate-notes.part", ".ripmate-0123.part",
+                             "ripmate-0123456789abcdef.part", "song.part"};
+    for (const QString& name : leftovers + others)
+        writeFile(folder + "/" + name, "left over");
+    // Another rip, still running, holds its part file.
+    const QString live = writeFile(folder + "/.ripmate-00000000000000aa.part", "being written");
+    QFile held(live);
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+    setUpRip(2, folder + "/02.mp3");
+    rip();
+    EXPECT_EQ(endings(), QStringList({"TrackDone"}));
+    QStringList expected = others + QStringList{".ripmate-00000000000000aa.part", "02.mp3"};
+    expected.sort();
+    QStringList found = outputEntries();
+    found.sort();
+    EXPECT_EQ(found, expected);
 }
 
 TEST_F(Rip, AStopAfterTheFileIsCompleteStillEndsInRipStopped)

@@ -85,8 +85,12 @@ void Form1::mnurename_Click()
                                      Label1[size_t(slot)]->text());
     if (name.isEmpty())
         return;
-    forms::Hourglass hourglass(this);
     name.replace(QLatin1Char('&'), QLatin1String("and"));
+    if (const QString problem = albums::albumNameProblem(name); !problem.isEmpty()) {
+        dialogs::msgbox(problem);
+        return;
+    }
+    forms::Hourglass hourglass(this);
     const QString before = BText6.Text();
     BText6.setText(name);
     if (!Data1.UpdateRecord()) {

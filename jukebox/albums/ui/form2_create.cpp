@@ -36,6 +36,10 @@ void Form2::Command1_Click()
     }
     const QString artist = Text3->text();
     const QString album = Text2->text();
+    if (const QString problem = albums::albumNameProblem(albums::displayName(artist, album)); !problem.isEmpty()) {
+        dialogs::msgbox(problem);
+        return;
+    }
     // Albums made here are stored under their display name, so that is the name that must be free.
     if (albums::isCatalogued(main, albums::displayName(artist, album))) {
         dialogs::msgbox(QStringLiteral(

@@ -194,7 +194,10 @@ void Quarip::listTracks()
     if (!hosted.cRipmate1->SelectDevice(int16_t(cboDevices->currentIndex())))
         return;
     if (!hosted.cRipmate1->DiscReady()) {
-        dialogs::msgbox(QStringLiteral("No audio tracks found."));
+        // A disc that cannot be read (a cue sheet the image check refuses) says why beside it.
+        const QString noAudio = QStringLiteral("No audio tracks found.");
+        const QString problem = hosted.cRipmate1->DiscProblem();
+        dialogs::msgbox(problem.isEmpty() ? noAudio : noAudio + QStringLiteral("\n\n") + problem);
         return;
     }
     const int32_t tracks = hosted.cRipmate1->TrackCount();

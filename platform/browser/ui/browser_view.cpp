@@ -1,7 +1,8 @@
 #include "platform/browser/ui/browser_view.h"
 
+#include "platform/shell/shell.h"
+
 #include <QDebug>
-#include <QDesktopServices>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <utility>
@@ -24,7 +25,8 @@ public:
     void navigate(const QUrl& address) override
     {
         if (!address.isLocalFile()) {
-            emit loadFinished(QDesktopServices::openUrl(address));
+            emit loadFinished(shell::openAddressWithDesktopOrSay(
+                address, QStringLiteral("The desktop's browser could not be started to show %1")));
             return;
         }
         pages->setSource(address);

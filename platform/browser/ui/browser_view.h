@@ -2,7 +2,7 @@
 // The web browser control a screen embeds: it shows a page by its address and goes back through
 // the pages it showed. The program installs the web engine behind it; without that (a test that
 // does not need it, or an engine that cannot run) the plain view shows the program's own local
-// pages and hands web addresses to the desktop's browser.
+// pages and hands web addresses to the desktop's browser, saying so when there is none.
 
 #include <QUrl>
 #include <QWidget>

@@ -3,7 +3,6 @@
 #include "platform/browser/ui/engine_pages.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QOpenGLContext>
@@ -72,8 +71,9 @@ public:
             library.setLoadHints(QLibrary::PreventUnloadHint);
             make = reinterpret_cast<MakeEnginePagesFunction>(library.resolve(MakeEnginePagesName));
             if (!make)
-                qWarning().noquote() << "The web engine cannot be loaded, web pages open in the desktop's browser "
-                                        "instead:" << library.errorString();
+                engineRefused(QStringLiteral("The web engine cannot be loaded (%1): web pages open in the desktop's "
+                                             "browser instead.")
+                                  .arg(library.errorString()));
         }
         return make;
     }

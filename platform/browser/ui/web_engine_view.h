@@ -18,9 +18,10 @@ QString webEngineLibraryBesideProgram();
 // first one. The engine refuses to run as root with its sandbox on and would end the program, and
 // a library that is not there cannot serve: then nothing is installed, the plain view stays, the
 // refusal is kept for the screens to tell (engineRefused), and the answer is false. A library
-// that is there but cannot be loaded leaves the plain view too, with a warning. The sandbox is
-// never turned off here, since the view shows pages from the open web; who runs the program as
-// root can turn it off himself (QTWEBENGINE_DISABLE_SANDBOX=1).
+// that is there but cannot be loaded (a machine without the engine's run time) is found out with
+// the first view: that view and every later one are plain, and the refusal is kept the same way.
+// The sandbox is never turned off here, since the view shows pages from the open web; who runs
+// the program as root can turn it off himself (QTWEBENGINE_DISABLE_SANDBOX=1).
 bool installWebEngineViews(const QString& library = webEngineLibraryBesideProgram());
 
 } // namespace browser

@@ -6,6 +6,7 @@
 #include "jukebox/albums/ui/covers_frm.h"
 #include "platform/browser/ui/web_engine_view.h"
 #include "tests/jukebox/albums/ui/album_popup_shelf.h"
+#include "tests/support/desktop_recorder.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -375,7 +376,13 @@ TEST_F(CoverEditor, AWebSearchAsksForTheWholeNameAndAPictureIsCopiedFromItsPage)
 
 // The engine refused to run (as root with its sandbox on): the editor shows the plain view and
 // tells the refusal once, over the editor, the first time it opens; later openings say nothing.
-using EditorWithoutEngine = AlbumPopupShelf;
+struct EditorWithoutEngine : AlbumPopupShelf {
+    void TearDown() override
+    {
+        AlbumPopupShelf::TearDown();
+        browser::install({});
+    }
+};
 
 TEST_F(EditorWithoutEngine, TellsWhyOnceASession)
 {
@@ -394,6 +401,32 @@ TEST_F(EditorWithoutEngine, TellsWhyOnceASession)
         clickWidget(editor.Command2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// An engine library that is there but will not load (a machine without the engine's run time),
+// then a desktop without a browser for the search: the editor says both, and nothing else.
+TEST_F(EditorWithoutEngine, SaysWhenTheEngineWillNotLoadAndWhenNoBrowserTakesTheSearch)
+{
+    const QString broken = writeFile(shelf.env.root() + "/engine/libbrisela_webengine.so", "no library");
+    ASSERT_TRUE(browser::installWebEngineViews(broken));
+    shelf.setting("Program", "Image Search Host", "127.0.0.1:9");
+    shelf.addAlbum("Live Set", colourOf(1));
+    startShown();
+    ASSERT_EQ(fromAlbumPopup("Live Set", {"Get Cover Art"}), "");
+    CoversFrm& editor = forms::instance<CoversFrm>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    drainPostedEvents();
+    EXPECT_NE(editor.WebBrowser1->findChild<QTextBrowser*>(), nullptr);
+    ASSERT_EQ(shelf.env.dialogs.texts().size(), 1);
+    EXPECT_TRUE(shelf.env.dialogs.texts().at(0).startsWith("The web engine cannot be loaded"));
+
+    DesktopWithoutLauncher desktop;
+    clickWidget(editor.Command3);
+    ASSERT_EQ(shelf.env.dialogs.texts().size(), 2);
+    EXPECT_EQ(shelf.env.dialogs.texts().at(1),
+              "The desktop's browser could not be started to show "
+              "http://127.0.0.1:9/images?svnum=10&hl=en&lr=&q=Live,Set");
+    clickWidget(editor.Command2);
 }
 
 } // namespace

@@ -137,6 +137,27 @@ TEST_F(AlbumPopup, RenameStoresTheAnswerWithAndForAmpersandAndKeepsThePage)
     EXPECT_TRUE(QFileInfo::exists(shelf.folderOf("Beta")));
 }
 
+// A pasted line break would split the name in the grid, the search and a collection's file.
+TEST_F(AlbumPopup, RenameRefusesALineBreakAndKeepsTheName)
+{
+    shelf.addAlbum("Alpha", colourOf(0));
+    shelf.addAlbum("Beta", colourOf(1));
+    startShown();
+    const int slot = shelf.slotOf("Beta");
+    for (const char* answer : {"Live\nSet", "Live\r\nSet", "Live\rSet", "Live Set\n"}) {
+        SCOPED_TRACE(QString::fromUtf8(answer).toUtf8().toPercentEncoding().toStdString());
+        shelf.env.dialogs.shown.clear();
+        shelf.env.dialogs.inputs = {QString::fromUtf8(answer)};
+        ASSERT_EQ(fromAlbumPopup("Beta", {"Rename Album"}), "");
+        EXPECT_EQ(shelf.env.dialogs.texts(),
+                  (QStringList{"Enter new name for album", "An album's name cannot hold a line break.  Please type it "
+                                                           "on one line."}));
+        EXPECT_EQ(albums(), "Alpha,Beta");
+        EXPECT_EQ(form->Label1[size_t(slot)]->text(), "Beta");
+        EXPECT_EQ(form->albumlist, (QStringList{"Alpha", "Beta"}));
+    }
+}
+
 TEST_F(AlbumPopup, ACatalogueThatRefusesTheChangeIsToldAndNothingChanges)
 {
     jet::setLockWait(50);

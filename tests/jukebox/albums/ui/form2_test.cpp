@@ -14,6 +14,7 @@ const QString problemText = QStringLiteral(
     "Problem!  Perhaps a folder with this name already exists in this location? Or contains an illegal character?  "
     "Please choose a different name or re-scan your folders");
 const QString created = QStringLiteral("New album created!");
+const QString lineBreakText = QStringLiteral("An album's name cannot hold a line break.  Please type it on one line.");
 const QString restartWarning = QStringLiteral(
     "If you have less than 2 albums in Brisela, you must restart the program before they can be added.  This is not "
     "needed once you have more than two albums.");
@@ -161,6 +162,8 @@ TEST_F(Form2Test, RefusalsAndProblemsLeaveNothingBehindAndKeepTheScreen)
         {"a pasted slash in the album", {track}, "Band", "", "x/y", problemText},
         {"a pasted backslash in the album", {track}, "Band", "", "x\\y", problemText},
         {"a tab in the artist", {track}, "A\tB", "Album", {}, problemText},
+        {"a pasted line break in the album", {track}, "Band", "", "Live\nSet", lineBreakText},
+        {"a line break in the artist", {track}, "A\r\nB", "Album", {}, lineBreakText},
         {"a name too long", {track}, QString(200, 'a'), QString(60, 'b'), {}, problemText},
         {"a track gone missing", {track, vanished}, "Band", "Gone", {},
          problemText + "\n\n\"" + vanished + "\" could not be copied (not a readable file).  Nothing has been added."},
@@ -235,6 +238,33 @@ TEST_F(Form2Test, ALocatedFolderIsCataloguedInPlaceUnderTheNameGiven)
     EXPECT_EQ(entries(located), (QStringList{"01 one.mp3", "cover.jpg"}));
     EXPECT_GE(shelf.slotOf("Someone Else - My Album"), 0);
     EXPECT_TRUE(main.albumlist.contains("Someone Else - My Album"));
+}
+
+// A located album is catalogued under the name typed, which is one line like every album's.
+TEST_F(Form2Test, ALocatedAlbumNamedWithALineBreakIsRefusedUntilRenamed)
+{
+    shelf.addAlbum("Alpha", colourOf(0));
+    shelf.addAlbum("Beta", colourOf(1));
+    const QString located = shelf.env.root() + "/Elsewhere/My Album";
+    writeFile(located + "/01 one.mp3", "one");
+    startShown();
+    const QStringList recordsBefore = records();
+    Form2& screen = openCreateMode(false);
+    shelf.env.dialogs.folders = {located};
+    click(screen.Command5);
+    type(screen.Text3, "Band");
+    type(screen.Text2, "");
+    QGuiApplication::clipboard()->setText("Live\nSet");
+    QTest::keyClick(screen.Text2, Qt::Key_V, Qt::ControlModifier);
+    click(screen.Command1);
+    EXPECT_EQ(shelf.env.dialogs.texts().last(), lineBreakText);
+    EXPECT_EQ(records(), recordsBefore);
+    EXPECT_FALSE(screen.isUnloaded());
+
+    type(screen.Text2, "Live Set");
+    click(screen.Command1);
+    EXPECT_EQ(shelf.env.dialogs.texts().last(), created);
+    EXPECT_EQ(records().last(), located + "/|Band - Live Set|NULL");
 }
 
 TEST_F(Form2Test, TheGridFollowsTheNewAlbumOnceTwoAreListed)

@@ -156,6 +156,22 @@ TEST_F(LookupTest, AnEmptyDriveSaysSoAndRipStaysClosed)
     EXPECT_EQ(screen.cboConvertTo->count(), 2);
 }
 
+// A disc image whose cue sheet the image check refuses holds no readable disc: the screen says
+// which line of the sheet is at fault, under the usual text.
+TEST_F(LookupTest, ARefusedCueSheetSaysWhyItHasNoTracks)
+{
+    const QString cue = insertDisc();
+    // The .bin holds four seconds; the second track would start at ten minutes.
+    writeFile(cue, "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                   "  TRACK 02 AUDIO\n    INDEX 01 10:00:00\n");
+    shelf.env.setEnv("BRISELA_ONLINE", "0");
+    Quarip& screen = openRipper();
+    ASSERT_FALSE(boxes().isEmpty());
+    EXPECT_EQ(boxes().at(0), "No audio tracks found.\n\nThe disc image disc.cue cannot be read: line 5: index "
+                             "10:00:00 lies past the end of the .bin, 300 frames long.");
+    EXPECT_EQ(screen.lvwTracks->topLevelItemCount(), 0);
+}
+
 TEST_F(LookupTest, RefreshReadsTheDiscAgainWithoutDoublingTheLists)
 {
     insertDisc();
