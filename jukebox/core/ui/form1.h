@@ -431,6 +431,9 @@ private:
     std::vector<QString> collRowFile;             // the file each row of the list opens
     QString opencollection;                       // title of the collection opened last
     QString opencollectionfile;                   // and its file
+    // The working list holds a collection's albums (opened, new or edited); otherwise it holds
+    // the titles of the list of collections, or nothing, and no random pick is made from it.
+    bool collectionAlbumsListed = false;
 
     // Start-up state.
     int gridslots = 0;
