@@ -2,6 +2,7 @@
 
 #include "jukebox/albums/album_names.h"
 #include "jukebox/albums/new_album.h"
+#include "jukebox/settings/library_scan.h"
 
 namespace ripping {
 namespace {
@@ -67,8 +68,13 @@ QString destinationText(const QString& root, const QString& artist, const QStrin
 QString catalogueRip(MainRecords& records, const QString& albumFolder, const QString& artist, const QString& album,
                      const QString& genre)
 {
-    return albums::storeAlbumRecord(records, {albums::pathIn(albumFolder, QString()),
-                                              singleApostrophes(albums::displayName(artist, album)),
+    const QString folder = albums::pathIn(albumFolder, QString());
+    // The same disc ripped again (in another format, say) lands in the same folder, whose record
+    // already shows the album.
+    const std::optional<QSet<QString>> catalogued = libraryscan::cataloguedFolders(records);
+    if (catalogued && catalogued->contains(folder))
+        return {};
+    return albums::storeAlbumRecord(records, {folder, singleApostrophes(albums::displayName(artist, album)),
                                               singleApostrophes(artist), genre});
 }
 

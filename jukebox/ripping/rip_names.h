@@ -26,8 +26,9 @@ QString pickedRoot(const QString& folder);
 QString destinationText(const QString& root, const QString& artist, const QString& album);
 
 // Catalogues a ripped album: Path the album folder with its trailing "/", Album "artist - album"
-// and Artist with every doubled apostrophe made single, Track the genre. The empty text when it is
-// stored, otherwise why it is not.
+// and Artist with every doubled apostrophe made single, Track the genre. A folder the catalogue
+// already holds (compared as the library scan's addition compares them) keeps its one record and
+// gets no other. The empty text when the album is catalogued, otherwise why it is not.
 QString catalogueRip(MainRecords& records, const QString& albumFolder, const QString& artist, const QString& album,
                      const QString& genre);
 

@@ -407,8 +407,9 @@ private:
     // The cover the record names for an album folder, scaled for the picture that shows it; null
     // when there is none or it cannot be read.
     QPixmap albumCover(const QString& folder, const QString& picture, const QWidget* shownIn);
-    // The current record's album opened beside the grid: its cover and its tracks from the top.
-    void showCurrentAlbum();
+    // The current record's album opened beside the grid: its cover, its tracks from the top and
+    // the heading over the track list (the album's name as its cover's caption shows it).
+    void showCurrentAlbum(const QString& heading);
     // SongList lists the current record's album folder, which becomes the open album with its
     // name: what is stored or queued from its tracks names that album.
     void listAlbumFolder();
@@ -431,6 +432,9 @@ private:
     std::vector<QString> collRowFile;             // the file each row of the list opens
     QString opencollection;                       // title of the collection opened last
     QString opencollectionfile;                   // and its file
+    // The working list holds a collection's albums (opened, new or edited); otherwise it holds
+    // the titles of the list of collections, or nothing, and no random pick is made from it.
+    bool collectionAlbumsListed = false;
 
     // Start-up state.
     int gridslots = 0;

@@ -55,8 +55,9 @@ void Form1::Image1_MouseDown(int Index, int Button)
     mnurt->popup(QCursor::pos());
 }
 
-void Form1::showCurrentAlbum()
+void Form1::showCurrentAlbum(const QString& heading)
 {
+    Label9->setText(heading);
     Image2->setPicture(Image20);
     const QPixmap cover = albumCover(BText1.Text(), bText9.Text(), Image2);
     if (!cover.isNull())
@@ -122,8 +123,7 @@ void Form1::albumselect(int slot)
     List1->clear();
     if (BText1.Text().startsWith(QLatin1Char('\\')))
         BText1.setText(paths::expandRelative(Module1::readsetting(settingkeys::PathToMusic), BText1.Text()));
-    showCurrentAlbum();
-    Label9->setText(Label1[size_t(slot)]->text());
+    showCurrentAlbum(Label1[size_t(slot)]->text());
     listAlbumTracks();
     if (jukeboxon)
         return;

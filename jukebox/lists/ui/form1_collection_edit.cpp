@@ -38,6 +38,7 @@ void Form1::NewColl_Click()
         showCollectionList();
         return;
     }
+    collectionAlbumsListed = true; // the albums tapped from here on
     dialogs::msgbox(clickCovers);
     Command1->setEnabled(false);
     NewColl->setEnabled(false);
@@ -69,6 +70,7 @@ void Form1::CollSave_Click()
     VScroll1->show();
     Image14->setEnabled(true);
     List1->clear();
+    collectionAlbumsListed = false;
     rereadCollections();
     outpic->show();
     collpics();

@@ -13,6 +13,10 @@ const QString notFound = QStringLiteral("File not found!  This album has been mo
 
 void Form1::collrandomiser()
 {
+    // A title is no album: a track that ends or a skip while the list of collections is shown
+    // starts nothing and reports no missing album.
+    if (!collectionAlbumsListed)
+        return;
     const int rows = List1->count();
     const int row = playback::pickIndex(rows);
     if (row < rows)

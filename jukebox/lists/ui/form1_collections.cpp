@@ -28,6 +28,7 @@ void Form1::mnucoll_Click()
     setWindowTitle(QStringLiteral("Collections Mode"));
     List1->clear();
     collectionopen = false;
+    collectionAlbumsListed = false;
     rereadCollections();
     for (const lists::CollectionFile& file : collfiles)
         List1->addItem(Module1::stripext(file.fileName));
@@ -49,6 +50,7 @@ void Form1::Command1_Click()
     setWindowTitle(QStringLiteral("Collections Mode"));
     List1->clear();
     collectionopen = false;
+    collectionAlbumsListed = false;
     rereadCollections();
     Command2->setEnabled(false);
     NewColl->setEnabled(true);
@@ -64,6 +66,7 @@ void Form1::showCollectionList()
     List1->clear();
     rereadCollections();
     collectionopen = false;
+    collectionAlbumsListed = false;
     Command1->setEnabled(true);
     NewColl->setEnabled(true);
     outpic->show();
@@ -87,6 +90,7 @@ void Form1::collpicclick()
     // A file gone since the list was built gives no albums.
     if (const std::optional<QStringList> albums = lists::readCollection(collectionPath(opencollectionfile)))
         List1->addItems(*albums);
+    collectionAlbumsListed = true;
     CollEdit->show();
     CollEdit->setEnabled(true);
     Command3->hide();
@@ -127,6 +131,7 @@ void Form1::Command2_Click()
         }
         collpics();
         List1->clear();
+        collectionAlbumsListed = false;
         setWindowTitle(QStringLiteral("Collections Mode"));
         CollEdit->setEnabled(false);
         outpic->show();

@@ -15,11 +15,12 @@ void Form1::mnuplsh_Click()
         return;
     }
     List1->clear();
-    if (clickedslot >= 0 && clickedslot < int(Label5.size())) {
+    const bool onGrid = clickedslot >= 0 && clickedslot < int(Label5.size());
+    if (onGrid) {
         Data1.Recordset().MoveFirst();
         Data1.Recordset().FindFirst(QStringLiteral("ID"), Label5[size_t(clickedslot)]->text());
     }
-    showCurrentAlbum();
+    showCurrentAlbum(onGrid ? Label1[size_t(clickedslot)]->text() : BText6.Text());
     Text1 = QStringLiteral(",");
     listAlbumTracks();
     const int first = playback::pickIndex(SongList.ListCount());

@@ -46,6 +46,11 @@ struct CollectionsShelf : ShownShelf {
     }
 
     void enterCollections() { ASSERT_EQ(fromModeMenu({"Collections"}), ""); }
+    void pressOnTrackList(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(form->List1, key, modifiers);
+        drainPostedEvents();
+    }
 
     // A click on row k's title, as the user would after scrolling it into view.
     void clickRow(int k) { clickWidget(form->CollLabel1[size_t(k)]); }

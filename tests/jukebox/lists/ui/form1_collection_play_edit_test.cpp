@@ -19,11 +19,6 @@ struct CollectionPlay : CollectionsShelf {
         shelf.addAlbum("Gamma's", colourOf(3), {"01 y.mp3", "02 z.ogg", "03 w.FLAC"});
         shelf.addAlbum("Silent", colourOf(4), {}, "front.jpg"); // its folder holds no audio
     }
-    void pressOnTrackList(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::keyClick(form->List1, key, modifiers);
-        drainPostedEvents();
-    }
 };
 
 TEST_F(CollectionPlay, RandomTracksOfRandomAlbumsEachCountedOnTheAlbumThatPlayed)
@@ -82,11 +77,12 @@ TEST_F(CollectionPlay, AnAlbumThatCannotPlayIsReportedAndWhatPlaysGoesOn)
     writePly("Empty.ply", "");
     startShown();
     enterCollections();
-    // Space on the titles the mode lists: a title is no album.
+    // Space on the titles the mode lists: a title is no album, so nothing is picked or reported.
     ScriptedRandom::Scope draws({0.0});
     form->List1->setFocus();
     pressOnTrackList(Qt::Key_Space);
-    EXPECT_EQ(messages(), QStringList{notFound});
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_EQ(draws.random->count, 0);
 
     struct Case {
         const char* what;

@@ -130,6 +130,58 @@ TEST_F(ModeState, APlaylistTrackEndingInCollectionsModeCountsItsOwnAlbum)
     EXPECT_EQ(plays("Alpha"), "NULL");
 }
 
+// Until a collection is opened the track list holds the collections' titles (or, after "My Colls.",
+// nothing): a track that ends then, or a skip, is counted but picks no album from it.
+TEST_F(ModeState, ATrackEndingBeforeACollectionIsOpenedStartsNothingAndReportsNothing)
+{
+    writePly("Mix.ply", "Beta\r\n");
+    ASSERT_TRUE(lists::addEntry(shelf.catalogue(), {"Party", "01 Uno", "01 Uno.mp3", "Beta", shelf.folderOf("Beta")}));
+    struct Case {
+        const char* what;
+        std::function<void(ModeState&)> play;
+        const char* album; // whose track plays
+    };
+    const Case cases[] = {
+        {"normal play", [](ModeState& t) { ASSERT_EQ(t.tapCover("Alpha"), ""); }, "Alpha"},
+        {"the jukebox",
+         [](ModeState& t) {
+             ASSERT_EQ(t.fromModeMenu({"Jukebox"}), "");
+             ASSERT_EQ(t.tapCover("Alpha"), "");
+             ASSERT_TRUE(::clickRow(t.form->List1, "02 Two"));
+         },
+         "Alpha"},
+        {"a playlist", [](ModeState& t) { ASSERT_EQ(t.fromModeMenu({"Playlists", "Party"}), ""); }, "Beta"},
+    };
+    startShown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(fromModeMenu({"Normal Play"}), "");
+        c.play(*this);
+        if (HasFatalFailure())
+            return;
+        const QStringList playing = started();
+        ASSERT_FALSE(playing.isEmpty());
+        const int counted = plays(c.album).toInt();
+        enterCollections();
+        ASSERT_EQ(listed(), QStringList{"Mix"});
+        ScriptedRandom::Scope draws({0.0, 0.0});
+        playToEnd();
+        EXPECT_EQ(plays(c.album).toInt(), counted + 1);
+        form->List1->setFocus();
+        pressOnTrackList(Qt::Key_Space);
+        clickWidget(form->Command1);
+        pressOnTrackList(Qt::Key_Space);
+        EXPECT_EQ(messages(), QStringList{});
+        EXPECT_EQ(started(), playing);
+        EXPECT_EQ(draws.random->count, 0);
+    }
+    // An opened collection plays from its albums.
+    ScriptedRandom::Scope draws({0.0, pick(1, 2)});
+    clickRow(0);
+    EXPECT_EQ(started().last(), "Beta/02 Dos.mp3");
+    EXPECT_EQ(messages(), QStringList{});
+}
+
 TEST_F(ModeState, GridRebuildsInCollectionsModeKeepTheCoversState)
 {
     writePly("Mix.ply", "Alpha\r\n");

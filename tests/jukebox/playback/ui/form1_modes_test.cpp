@@ -288,10 +288,13 @@ TEST_F(ModesTest, AlbumShufflePlaysEveryTrackOnceFromTheAlbumPopup)
     shelf.addAlbum("Other", colourOf(2), {"x.mp3"});
     writeCover(shelf.env.program() + "/files/covers/front.jpg", colourOf(5));
     start();
+    tapCover("Other"); // the album open before
+    engine->calls.clear();
     {
         ScriptedRandom::Scope random({2.5 / 4});
         albumPopup("Four", form->mnuplsh);
     }
+    EXPECT_EQ(form->Label9->text(), "Four");
     EXPECT_EQ(rows(form->List1), (QStringList{"a", "b", "c", "d"}));
     EXPECT_EQ(started(), QStringList{"Four/c.ogg"});
     EXPECT_TRUE(showsColour(form->Image2, 5)); // the cover rule of an opened album, central covers too

@@ -115,11 +115,11 @@ TEST_F(TransportTest, CollectionCoverTapIsRefusedWhileEditing)
     EXPECT_EQ(env.dialogs.shown[0].text, "Cannot skip tracks when editing collections...");
     EXPECT_EQ(env.dialogs.shown[0].title, "Brisela");
 
-    // Outside editing the tap picks another track of the collection: here there is none to pick.
+    // Outside editing the tap picks another track of the collection: with none open there is no
+    // album to pick from, and nothing to report.
     form->collectionedit = false;
     form->Image14_Click();
-    ASSERT_EQ(env.dialogs.shown.size(), 2u);
-    EXPECT_EQ(env.dialogs.shown[1].text, "File not found!  This album has been moved or changed");
+    EXPECT_EQ(env.dialogs.shown.size(), 1u);
 }
 
 TEST_F(TransportTest, SeekBarFollowsThePositionAndSeeksOnRelease)

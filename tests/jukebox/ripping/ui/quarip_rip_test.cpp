@@ -288,6 +288,36 @@ TEST_F(RipTest, TheYearTheAlbumKindAndTheMp3SettingsReachTheFiles)
     }
 }
 
+// The same disc ripped again under the same names lands in the folder the catalogue holds, which
+// keeps its one record (a relative one too): the grid shows the album once.
+TEST_F(RipTest, RippingAnAlbumAgainKeepsItsOneRecord)
+{
+    insertDisc();
+    const QString album = "Unknown Artist - Unknown Album";
+    const QString relative = "\\" + album + "/";
+    const auto records = [&] {
+        return queryColumn(shelf.catalogue(), "SELECT Path FROM songs WHERE Album = '" + album + "'");
+    };
+    const struct {
+        const char* format;
+        bool storedRelative; // the record holds the folder relative to the music folder
+    } rips[] = {{"MP3", false}, {"WMA", false}, {"MP3", true}};
+    for (const auto& rip : rips) {
+        SCOPED_TRACE(rip.format);
+        if (rip.storedRelative)
+            ASSERT_TRUE(executeSql(shelf.catalogue(),
+                                   "UPDATE songs SET Path = '" + relative + "' WHERE Album = '" + album + "'"));
+        Quarip& screen = openOffline();
+        pick(screen.cboConvertTo, rip.format);
+        ASSERT_TRUE(ripToTheEnd(screen)) << boxes().join(" | ").toStdString();
+        EXPECT_EQ(boxes(), QStringList({catalogued}));
+        EXPECT_EQ(records(), QStringList({rip.storedRelative ? relative : shelf.library() + "/" + album + "/"}));
+        EXPECT_EQ(shelf.names().count(album), 1) << shelf.names().join(", ").toStdString();
+    }
+    EXPECT_EQ(entries(shelf.library() + "/" + album),
+              QStringList({"01.  Track 1.mp3", "01.  Track 1.wma", "02.  Track 2.mp3", "02.  Track 2.wma"}));
+}
+
 // A long first track, so that the rip is still running when the user acts.
 const DiscImageSpec LongDisc{{30 * FramesPerSecond, FramesPerSecond}};
 
