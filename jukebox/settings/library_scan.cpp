@@ -1,8 +1,7 @@
 #include "jukebox/settings/library_scan.h"
 
-#include "jukebox/core/module1.h"
-#include "jukebox/core/relative_path.h"
 #include "platform/jet/database.h"
+#include "platform/jet/record_appender.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,13 +12,15 @@
 #include <deque>
 #include <dirent.h>
 #include <set>
+#include <string>
 #include <sys/stat.h>
 
 namespace libraryscan {
 
 namespace {
 
-bool endsWithAny(const QString& name, std::initializer_list<QLatin1String> endings)
+template <typename Name>
+bool endsWithAny(const Name& name, std::initializer_list<QLatin1String> endings)
 {
     for (const QLatin1String& ending : endings)
         if (name.endsWith(ending, Qt::CaseInsensitive))
@@ -27,13 +28,61 @@ bool endsWithAny(const QString& name, std::initializer_list<QLatin1String> endin
     return false;
 }
 
+template <typename Name>
+bool isAudioName(const Name& name)
+{
+    return endsWithAny(name, {QLatin1String(".mp3"), QLatin1String(".wma"), QLatin1String(".ogg"),
+                              QLatin1String(".m4a"), QLatin1String(".m4b"), QLatin1String(".wav"),
+                              QLatin1String(".flac")});
+}
+
+template <typename Name>
+bool isCoverName(const Name& name)
+{
+    return endsWithAny(name, {QLatin1String(".jpg"), QLatin1String(".gif"), QLatin1String(".bmp")});
+}
+
 enum class Kind { Folder, File, Other };
 
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+char foldedAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// A folder entry. Most names are plain ASCII, for which the bytes serve as the name and their
+// lower case as the name without letter case; only other names are made into strings up front.
 struct Entry {
-    QString name;
-    QString sortKey; // the name without letter case
+    std::string bytes;  // as the file system takes it
+    QString wideName;   // names beyond ASCII only: the name
+    QString wideFolded; // names beyond ASCII only: the name without letter case
     unsigned char type; // d_type; DT_UNKNOWN and DT_LNK are asked of the file system when needed
+
+    bool ascii() const { return wideName.isNull(); }
+    QLatin1String asciiName() const { return QLatin1String(bytes.data(), qsizetype(bytes.size())); }
+    QString name() const { return ascii() ? QString(asciiName()) : wideName; }
+    QString folded() const { return ascii() ? QString(asciiName()).toCaseFolded() : wideFolded; }
+    bool isAudio() const { return ascii() ? isAudioName(asciiName()) : isAudioName(wideName); }
+    bool isCover() const { return ascii() ? isCoverName(asciiName()) : isCoverName(wideName); }
 };
+
+// Name order without regard to letter case, ties in exact order, as QString compares them.
+bool before(const Entry& a, const Entry& b)
+{
+    if (!a.ascii() || !b.ascii()) {
+        const QString aFolded = a.folded(), bFolded = b.folded();
+        return aFolded != bFolded ? aFolded < bFolded : a.name() < b.name();
+    }
+    const size_t common = std::min(a.bytes.size(), b.bytes.size());
+    for (size_t i = 0; i < common; ++i)
+        if (foldedAscii(a.bytes[i]) != foldedAscii(b.bytes[i]))
+            return uchar(foldedAscii(a.bytes[i])) < uchar(foldedAscii(b.bytes[i]));
+    return a.bytes.size() != b.bytes.size() ? a.bytes.size() < b.bytes.size() : a.bytes < b.bytes;
+}
 
 Kind kindOf(int folderFd, const Entry& entry)
 {
@@ -45,7 +94,7 @@ Kind kindOf(int folderFd, const Entry& entry)
         return Kind::Other;
     struct stat st {};
     // Follows a link; a dangling one is nothing.
-    if (fstatat(folderFd, QFile::encodeName(entry.name).constData(), &st, 0) != 0)
+    if (fstatat(folderFd, entry.bytes.c_str(), &st, 0) != 0)
         return Kind::Other;
     return S_ISDIR(st.st_mode) ? Kind::Folder : S_ISREG(st.st_mode) ? Kind::File : Kind::Other;
 }
@@ -81,26 +130,28 @@ std::vector<Entry> sortedEntries(DIR* dir, const QString& folder, const QSet<QSt
         if (d->d_name[0] == '.'
             && (isDotOrDotDot(d->d_name) || !hiddenKept.contains(folder + QString::fromUtf8(bytes) + QLatin1Char('/'))))
             continue;
+        if (isAscii(bytes)) {
+            entries.push_back({std::string(d->d_name), {}, {}, d->d_type});
+            continue;
+        }
         // A name that is not UTF-8 could not be given back to the file system from the catalogue.
         if (!bytes.isValidUtf8()) {
             unreadable << folder + QString::fromUtf8(bytes);
             continue;
         }
         QString name = QString::fromUtf8(bytes);
-        QString sortKey = name.toCaseFolded();
-        entries.push_back({std::move(name), std::move(sortKey), d->d_type});
+        QString folded = name.toCaseFolded();
+        entries.push_back({QFile::encodeName(name).toStdString(), std::move(name), std::move(folded), d->d_type});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.sortKey != b.sortKey ? a.sortKey < b.sortKey : a.name < b.name;
-    });
+    std::sort(entries.begin(), entries.end(), before);
     return entries;
 }
 
 QString firstPicture(int folderFd, const std::vector<Entry>& entries)
 {
     for (const Entry& entry : entries)
-        if (isCoverPicture(entry.name) && kindOf(folderFd, entry) == Kind::File)
-            return entry.name;
+        if (entry.isCover() && kindOf(folderFd, entry) == Kind::File)
+            return entry.name();
     return {};
 }
 
@@ -113,14 +164,12 @@ struct QueuedFolder {
 
 bool isAudioFile(const QString& name)
 {
-    return endsWithAny(name, {QLatin1String(".mp3"), QLatin1String(".wma"), QLatin1String(".ogg"),
-                              QLatin1String(".m4a"), QLatin1String(".m4b"), QLatin1String(".wav"),
-                              QLatin1String(".flac")});
+    return isAudioName(name);
 }
 
 bool isCoverPicture(const QString& name)
 {
-    return endsWithAny(name, {QLatin1String(".jpg"), QLatin1String(".gif"), QLatin1String(".bmp")});
+    return isCoverName(name);
 }
 
 QString folderName(const QString& folder)
@@ -168,14 +217,7 @@ std::optional<QString> rootProblem(const QString& root)
 
 std::optional<QSet<QString>> cataloguedFolders(MainRecords& records)
 {
-    jet::Recordset rs = records.Data1.database().OpenRecordset(QStringLiteral("SELECT Path FROM songs"));
-    if (!rs.isOpen())
-        return std::nullopt;
-    QSet<QString> folders;
-    const QString musicFolder = Module1::readsetting(settingkeys::PathToMusic);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        folders.insert(paths::expandRelative(musicFolder, rs.Fields(QStringLiteral("Path")).toString()));
-    return folders;
+    return CataloguedAlbums().folders(records);
 }
 
 QStringList notFound(const QSet<QString>& catalogued, const std::vector<FoundAlbum>& albums)
@@ -219,11 +261,12 @@ std::optional<Walk> walk(const QString& root, const QSet<QString>& catalogued, c
             }
             const Kind kind = kindOf(fd, entry);
             if (kind == Kind::Folder) {
-                lstdirs.push_back(
-                    {dirpath.path + entry.name + QLatin1Char('/'), dirpath.bytes + QFile::encodeName(entry.name) + '/'});
-            } else if (kind == Kind::File && !folderDone && isAudioFile(entry.name)) {
+                QByteArray bytes = dirpath.bytes;
+                bytes.append(entry.bytes.data(), qsizetype(entry.bytes.size())).append('/');
+                lstdirs.push_back({dirpath.path + entry.name() + QLatin1Char('/'), std::move(bytes)});
+            } else if (kind == Kind::File && !folderDone && entry.isAudio()) {
                 folderDone = true;
-                result.albums.push_back({dirpath.path, dirpath.path + entry.name, firstPicture(fd, entries)});
+                result.albums.push_back({dirpath.path, dirpath.path + entry.name(), firstPicture(fd, entries)});
             }
         }
         closedir(dir);
@@ -232,75 +275,69 @@ std::optional<Walk> walk(const QString& root, const QSet<QString>& catalogued, c
 }
 
 Records::Written Records::write(MainRecords& records, const std::vector<FoundAlbum>& albums, Layout layout,
-                                bool rebuild, bool centralCovers, const QString& coversFolder)
+                                bool rebuild, bool centralCovers, const QString& coversFolder,
+                                CataloguedAlbums* catalogue)
 {
     jet::DataControl& data = records.Data1;
     if (!data.isOpen())
         return {false, QStringLiteral("the catalogue is not open"), {}};
     const QStringList foundBefore = found;
-    const QHash<QString, Remembered> rememberedBefore = remembered;
+    const QHash<QString, RememberedAlbum> rememberedBefore = remembered;
+    CataloguedAlbums readHere;
+    CataloguedAlbums& current = catalogue ? *catalogue : readHere;
     std::optional<StagedCovers> covers;
     if (centralCovers)
         covers.emplace(coversFolder);
     else
         StagedCovers::clearLeftover(coversFolder);
     QStringList unwrittenCovers;
+    jet::RecordAppender appender(data, {QStringLiteral("Path"), QStringLiteral("TrackNo"), QStringLiteral("Track"),
+                                        QStringLiteral("Album"), QStringLiteral("Picture"), QStringLiteral("Artist")});
     const bool written = data.database().Transaction([&] {
         QSet<QString> catalogued;
         if (rebuild) {
-            if (!rememberAndDelete(records))
+            if (!rememberAndDelete(records, current))
                 return false;
             found.clear();
-        } else if (const auto folders = cataloguedFolders(records)) {
+        } else if (const auto folders = current.folders(records)) {
             catalogued = *folders;
         } else {
             return false;
         }
         for (const FoundAlbum& album : albums)
             if (!catalogued.contains(album.folder)
-                && !add(records, album, layout, covers ? &*covers : nullptr, unwrittenCovers))
+                && !add(appender, album, layout, covers ? &*covers : nullptr, unwrittenCovers))
                 return false;
         return true;
     });
     if (written) {
         if (covers)
             unwrittenCovers << covers->publish();
-        data.Recordset().MoveLast(); // the album added last, or no record after a rebuild that found none
+        // The boxes show the album added last, or no record after a rebuild that found none.
+        data.Recordset().MoveLast();
         return {true, {}, unwrittenCovers};
     }
-    const jet::Error error = data.error().isSet() ? data.error() : data.database().error();
+    const jet::Error error = appender.error().isSet() ? appender.error()
+        : data.error().isSet()                      ? data.error()
+                                                    : data.database().error();
     found = foundBefore;
     remembered = rememberedBefore;
     data.Refresh(); // shows the records the rollback kept
     return {false, error.description, {}};
 }
 
-bool Records::rememberAndDelete(MainRecords& records)
+bool Records::rememberAndDelete(MainRecords& records, CataloguedAlbums& catalogue)
 {
-    remembered.clear();
-    jet::Database& db = records.Data1.database();
-    // From the last record to the first, as the records are deleted; the first remembered for a
-    // folder is the one restored.
-    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Path, TrackNo, Track FROM songs ORDER BY rowid DESC"));
-    if (!rs.isOpen())
+    const auto albums = catalogue.remembered(records);
+    if (!albums)
         return false;
-    const QString musicFolder = Module1::readsetting(settingkeys::PathToMusic);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        // Expanded as the main screen's folder box shows a relative folder, as the scan stores folders.
-        const QString folder = paths::expandRelative(musicFolder, rs.Fields(QStringLiteral("Path")).toString());
-        const QString count = rs.Fields(QStringLiteral("TrackNo")).toString();
-        if (!remembered.contains(folder))
-            remembered.insert(folder, {count.isEmpty() ? QStringLiteral("0") : count,
-                                       rs.Fields(QStringLiteral("Track")).toString()});
-    }
-    return db.Execute(QStringLiteral("DELETE FROM songs"));
+    remembered = *albums;
+    return records.Data1.database().Execute(QStringLiteral("DELETE FROM songs"));
 }
 
-bool Records::add(MainRecords& records, const FoundAlbum& album, Layout layout, StagedCovers* covers,
+bool Records::add(jet::RecordAppender& appender, const FoundAlbum& album, Layout layout, StagedCovers* covers,
                   QStringList& unwritten)
 {
-    if (!records.Data1.Recordset().AddNew())
-        return false;
     const auto restored = remembered.constFind(album.folder);
     const QString name = albumName(layout, album.folder);
     QString picture = pictureField(name, album.firstPicture, covers != nullptr);
@@ -312,16 +349,13 @@ bool Records::add(MainRecords& records, const FoundAlbum& album, Layout layout, 
             picture = pictureField(name, {}, true);
         }
     }
-    records.BText1.setText(album.folder);
+    std::optional<QString> playCount, genre;
     if (restored != remembered.constEnd()) {
-        records.Text6.setText(restored->playCount);
+        playCount = restored->playCount;
         if (!restored->genre.isEmpty()) // no genre stays Null, never an empty genre of its own
-            records.genretext.setText(restored->genre);
+            genre = restored->genre;
     }
-    records.BText6.setText(name);
-    records.bText9.setText(picture);
-    records.bText11.setText(parentName(album.folder));
-    if (!records.Data1.Recordset().Update())
+    if (!appender.append({album.folder, playCount, genre, name, picture, parentName(album.folder)}))
         return false;
     found << album.firstAudio;
     return true;

@@ -1,9 +1,10 @@
 #pragma once
 // The library scan without its screen: a breadth-first walk of a folder tree in which every
 // folder holding an audio file is an album, and the album records that walk gives, written to
-// the catalogue through the main screen's album data control. A rebuild replaces the whole
-// catalogue and carries each album's play count and genre over to the new record of the same
-// folder; an addition adds the albums whose folders are not catalogued yet.
+// the table of the main screen's album data control, which shows the last of them once they are
+// all stored. A rebuild replaces the whole catalogue and carries each album's play count and
+// genre over to the new record of the same folder; an addition adds the albums whose folders are
+// not catalogued yet.
 //
 // The walk changes nothing: it only gathers the albums, yielding before every entry, so it can
 // be cancelled at any moment. The records are written afterwards in one transaction without a
@@ -12,6 +13,7 @@
 // caught up in the scan's transaction.
 
 #include "jukebox/core/main_records.h"
+#include "jukebox/settings/catalogued_albums.h"
 #include "jukebox/settings/staged_covers.h"
 
 #include <QElapsedTimer>
@@ -22,6 +24,10 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+namespace jet {
+class RecordAppender;
+}
 
 namespace libraryscan {
 
@@ -66,7 +72,7 @@ struct Walk {
     QStringList unreadableNames;
 };
 
-// The folders of the catalogue's records, relative ones expanded as the main screen shows them;
+// The folders of the catalogue's records, read afresh (CataloguedAlbums::folders);
 // nullopt when they cannot be read.
 std::optional<QSet<QString>> cataloguedFolders(MainRecords& records);
 
@@ -100,25 +106,22 @@ public:
     // record takes the count and genre remembered for its exact folder. With central covers each
     // album's first picture is copied to `coversFolder` under the name the record stores, the
     // copies taking their names only once the records are stored. On failure nothing changes.
+    // `catalogue` is the catalogue as this scan has read it; without it the records are read here.
     Written write(MainRecords& records, const std::vector<FoundAlbum>& albums, Layout layout, bool rebuild,
-                  bool centralCovers, const QString& coversFolder);
+                  bool centralCovers, const QString& coversFolder, CataloguedAlbums* catalogue = nullptr);
 
     // Music folders found: the first audio file of every album written since the last rebuild.
     int foundCount() const { return int(found.size()); }
 
 private:
-    struct Remembered {
-        QString playCount;
-        QString genre;
-    };
-    bool rememberAndDelete(MainRecords& records);
+    bool rememberAndDelete(MainRecords& records, CataloguedAlbums& catalogue);
     // `covers` is null without central covers; a cover that cannot be staged joins `unwritten`.
-    bool add(MainRecords& records, const FoundAlbum& album, Layout layout, StagedCovers* covers,
+    bool add(jet::RecordAppender& appender, const FoundAlbum& album, Layout layout, StagedCovers* covers,
              QStringList& unwritten);
 
     QStringList found;
     // By folder; the first record remembered for a folder is the one restored.
-    QHash<QString, Remembered> remembered;
+    QHash<QString, RememberedAlbum> remembered;
 };
 
 // The status line's text at the end of a scan.

@@ -90,6 +90,8 @@ Connection::Connection(sqlite3* db, QString path)
     : db(db)
     , filePath(std::move(path))
 {
+    static quint64 opened = 0;
+    serialNumber = ++opened;
 }
 
 Connection::~Connection()

@@ -29,6 +29,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     sqlite3* handle() const { return db; }
+    // Tells this connection from any other the process opened, before or after it.
+    quint64 serial() const { return serialNumber; }
     const QString& path() const { return filePath; }
 
     // The layer's own statements (moves, finds, row writes): prepared once, reset after use.
@@ -48,6 +50,7 @@ private:
 
     sqlite3* db;
     QString filePath;
+    quint64 serialNumber;
     std::unordered_map<QString, sqlite3_stmt*> statements;
 };
 

@@ -75,26 +75,37 @@ bool updateRow(Connection& connection, const TableInfo& table, qint64 rowid, con
     return runCached(connection, sql, values, error);
 }
 
-std::optional<qint64> insertRow(Connection& connection, const TableInfo& table, const std::vector<FieldValue>& fields,
-                                Error& error)
+QString insertSql(const TableInfo& table, const std::vector<int>& columns)
 {
     QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(table.name);
-    QVariantList values;
-    if (fields.empty()) {
-        sql += QStringLiteral(" DEFAULT VALUES");
-    } else {
-        QStringList columns, placeholders;
-        for (const FieldValue& field : fields) {
-            columns << quoteIdentifier(table.columns[field.column].name);
-            values << field.value;
-            placeholders << QStringLiteral("?") + QString::number(values.size());
-        }
-        sql += QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-            + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (columns.empty())
+        return sql + QStringLiteral(" DEFAULT VALUES");
+    QStringList names, placeholders;
+    for (const int column : columns) {
+        names << quoteIdentifier(table.columns[column].name);
+        placeholders << QStringLiteral("?") + QString::number(placeholders.size() + 1);
     }
+    return sql + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+        + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+std::optional<qint64> insertRow(Connection& connection, const QString& sql, const QVariantList& values, Error& error)
+{
     if (!runCached(connection, sql, values, error))
         return std::nullopt;
     return sqlite3_last_insert_rowid(connection.handle());
+}
+
+std::optional<qint64> insertRow(Connection& connection, const TableInfo& table, const std::vector<FieldValue>& fields,
+                                Error& error)
+{
+    std::vector<int> columns;
+    QVariantList values;
+    for (const FieldValue& field : fields) {
+        columns.push_back(field.column);
+        values << field.value;
+    }
+    return insertRow(connection, insertSql(table, columns), values, error);
 }
 
 bool deleteRow(Connection& connection, const TableInfo& table, qint64 rowid, Error& error)

@@ -35,6 +35,10 @@ bool readRow(Connection& connection, const TableInfo& table, qint64 rowid, std::
 
 bool updateRow(Connection& connection, const TableInfo& table, qint64 rowid, const std::vector<FieldValue>& fields,
                Error& error);
+// "INSERT INTO <table> (<columns>) VALUES (?1, ...)"; DEFAULT VALUES without columns.
+QString insertSql(const TableInfo& table, const std::vector<int>& columns);
+// Runs an insertSql with its columns' values; the new row's rowid.
+std::optional<qint64> insertRow(Connection& connection, const QString& sql, const QVariantList& values, Error& error);
 // The new row's rowid.
 std::optional<qint64> insertRow(Connection& connection, const TableInfo& table, const std::vector<FieldValue>& fields,
                                 Error& error);

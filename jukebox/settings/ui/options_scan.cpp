@@ -184,9 +184,11 @@ void Options::scanner(libraryscan::Layout layout)
     libraryscan::EventLoopYield events([this](const QString& folder) {
         lbltime->setText(QStringLiteral("Searching for music files . . . ") + folder);
     });
+    // Read once here; the later looks read it again only when it changed while the scan waited.
+    libraryscan::CataloguedAlbums catalogue;
     // Hidden folders the catalogue names are entered: albums made under such names come back.
     const std::optional<libraryscan::Walk> walked = libraryscan::walk(
-        root, libraryscan::cataloguedFolders(mainScreen()).value_or(QSet<QString>{}), [&](const QString& folder) {
+        root, catalogue.folders(mainScreen()).value_or(QSet<QString>{}), [&](const QString& folder) {
             events(folder);
             return !isUnloaded();
         });
@@ -202,14 +204,14 @@ void Options::scanner(libraryscan::Layout layout)
         lbltime->setText(status);
     };
     if (scanrebuild && !rebuildMayDrop(libraryscan::notFound(
-                           libraryscan::cataloguedFolders(screen).value_or(QSet<QString>{}), walked->albums))) {
+                           catalogue.folders(screen).value_or(QSet<QString>{}), walked->albums))) {
         if (!isUnloaded())
             endUnwritten(QStringLiteral("The rebuild was cancelled; the catalogue is unchanged."));
         return;
     }
     const libraryscan::Records::Written written =
         scanRecords.write(screen, walked->albums, layout, scanrebuild, Module1::centralcovers,
-                          shell::programFolder() + QStringLiteral("/files/covers"));
+                          shell::programFolder() + QStringLiteral("/files/covers"), &catalogue);
     if (!written.ok) {
         endUnwritten(QStringLiteral("The scan could not be stored."));
         dialogs::msgbox(QStringLiteral("The albums found could not be stored in the catalogue (%1). The catalogue "

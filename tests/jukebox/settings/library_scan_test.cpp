@@ -282,6 +282,48 @@ TEST_F(LibraryScan, AlbumsMadeUnderHiddenNamesSurviveARebuildAndOtherHiddenFolde
                                    row(".38 Special/Studio", "Studio | .38 Special | '' | 'Rock' | 7")}));
 }
 
+TEST_F(LibraryScan, FoldersAreWalkedInNameOrderWithoutLetterCaseTiesInExactOrder)
+{
+    // Plain names beside others: text beyond the first plane (a surrogate pair) comes before the
+    // full-width letters, as QString orders them, though their UTF-8 bytes would not.
+    const QStringList inOrder = {"_x", "a", "a b", "Ab", "aB", "ab", "B", "b", "E", "f", "Z", "\u00e9",
+                                 QString::fromUtf8("\xf0\x9f\x98\x80"), "\uff21"};
+    for (const QString& name : inOrder)
+        file(name + "/01.mp3");
+    const auto walked = libraryscan::walk(root, {}, [](const QString&) { return true; });
+    ASSERT_TRUE(walked);
+    QStringList folders;
+    for (const auto& album : walked->albums)
+        folders << libraryscan::folderName(album.folder);
+    EXPECT_EQ(folders, inOrder);
+}
+
+TEST_F(LibraryScan, ALookAtTheCatalogueSeesTheChangesSinceTheLast)
+{
+    ASSERT_TRUE(executeSql(catalogue, "INSERT INTO songs (Path, Album, Track, TrackNo) VALUES "
+                                      "('/a/', 'A', 'Jazz', 1), ('/b/', 'B', NULL, NULL), ('/a/', 'A again', 'Folk', 2)"));
+    openRecords();
+    libraryscan::CataloguedAlbums looks;
+    const auto remembered = [&](const QString& folder) {
+        const auto albums = looks.remembered(*records);
+        if (!albums || !albums->contains(folder))
+            return QString("none");
+        return albums->value(folder).playCount + " " + albums->value(folder).genre;
+    };
+    EXPECT_EQ(looks.folders(*records), QSet<QString>({"/a/", "/b/"}));
+    EXPECT_EQ(remembered("/a/"), "2 Folk") << "the last record of a folder, the first a rebuild deletes";
+    EXPECT_EQ(remembered("/b/"), "0 ");
+
+    // A play count stored through the program's own connection, an album added by another program.
+    ASSERT_TRUE(records->Data1.database().Execute("UPDATE songs SET TrackNo = 5 WHERE Path = '/b/'"));
+    EXPECT_EQ(remembered("/b/"), "5 ");
+    ASSERT_TRUE(executeSql(catalogue, "INSERT INTO songs (Path, Album) VALUES ('\\C/', 'C')"));
+    EXPECT_EQ(looks.folders(*records), QSet<QString>({"/a/", "/b/", root + "/C/"}));
+    // Another music folder moves the folders kept relative to it.
+    Module1::writesetting(settingkeys::PathToMusic, "/elsewhere");
+    EXPECT_EQ(looks.folders(*records), QSet<QString>({"/a/", "/b/", "/elsewhere/C/"}));
+}
+
 TEST_F(LibraryScan, LinksThatLeadBackEndTheWalk)
 {
     file("A/One/01.mp3");

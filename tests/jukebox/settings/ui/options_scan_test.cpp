@@ -295,6 +295,30 @@ TEST_F(ScanPanel, ClosingTheScreenDuringAScanCancelsItAndKeepsTheCatalogue)
     EXPECT_FALSE(again.Picture2->isVisible());
 }
 
+TEST_F(ScanPanel, ARebuildGoesByTheCatalogueAsTheWalkLeftIt)
+{
+    for (int i = 0; i < 20; ++i)
+        track(QString("Artist/Album %1/01.mp3").arg(i));
+    start();
+    Options& options = openPanel(tree());
+    // While the walk lets the screens run: the program stores a play count for an album of the
+    // tree, another program catalogues a folder the tree does not hold.
+    clickWithDuringScan(options.Command3, [&] {
+        ASSERT_TRUE(form->Data1.database().Execute(
+            "INSERT INTO songs (Path, Album, Track, TrackNo) VALUES (?1, 'Played', 'Jazz', 9)",
+            {tree() + "/Artist/Album 3/"}));
+        ASSERT_TRUE(executeSql(shelf.catalogue(), "INSERT INTO songs (Path, Album) VALUES ('/gone/', 'Gone')"));
+    });
+
+    ASSERT_EQ(shelf.env.dialogs.texts().size(), 2);
+    EXPECT_TRUE(shelf.env.dialogs.texts()[0].startsWith("4 catalogued albums were not found"));
+    EXPECT_TRUE(shelf.env.dialogs.texts()[0].contains("The first of them: /gone/\n"));
+    EXPECT_EQ(queryColumn(shelf.catalogue(), "SELECT Track || ' ' || TrackNo FROM songs WHERE Path = '" + tree()
+                                                 + "/Artist/Album 3/'"),
+              QStringList{"Jazz 9"});
+    EXPECT_EQ(queryValue(shelf.catalogue(), "SELECT count(*) FROM songs").toInt(), 20);
+}
+
 TEST_F(ScanPanel, TheHelpLinkOpensTheScanHelp)
 {
     start();
