@@ -109,9 +109,11 @@ void showInFront(Form& screen)
     if (main && main != &screen && main->windowHandle() && !screen.isVisible()) {
         // Qt names an owner to the window manager only for a dialog's window.
         if (screen.windowType() != Qt::Dialog) {
+            const bool placed = screen.testAttribute(Qt::WA_Moved);
             const QPoint at = screen.pos();
             screen.setWindowFlags((screen.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-            screen.move(at);
+            if (placed) // a screen the program does not place is left to the window manager
+                screen.move(at);
         }
         if (!screen.parentWidget()) {
             screen.winId(); // its window, to be given the owner before it is mapped
