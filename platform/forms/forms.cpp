@@ -1,7 +1,10 @@
 #include "platform/forms/forms.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 
@@ -14,10 +17,34 @@ std::vector<Form*>& registry()
     return list;
 }
 
+// Loaded screens, the one shown or activated last at the back.
+std::vector<Form*>& frontOrder()
+{
+    static std::vector<Form*> list;
+    return list;
+}
+
+QPointer<Form>& mainScreen()
+{
+    static QPointer<Form> main;
+    return main;
+}
+
+void remove(std::vector<Form*>& list, Form* form)
+{
+    list.erase(std::remove(list.begin(), list.end(), form), list.end());
+}
+
 void forget(Form* form)
 {
-    auto& list = registry();
-    list.erase(std::remove(list.begin(), list.end(), form), list.end());
+    remove(registry(), form);
+    remove(frontOrder(), form);
+}
+
+void bringToFront(Form* form)
+{
+    remove(frontOrder(), form);
+    frontOrder().push_back(form);
 }
 
 } // namespace
@@ -62,11 +89,51 @@ Form::Hold::~Hold()
 
 bool Form::event(QEvent* event)
 {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && !unloaded)
+        bringToFront(this);
     if (event->type() == QEvent::DeferredDelete && holds > 0) {
         deleteWhenReleased = true;
         return true;
     }
     return QWidget::event(event);
+}
+
+void setMainScreen(Form* main)
+{
+    mainScreen() = main;
+}
+
+void showInFront(Form& screen)
+{
+    Form* main = mainScreen();
+    if (main && main != &screen && main->windowHandle() && !screen.isVisible()) {
+        // Qt names an owner to the window manager only for a dialog's window.
+        if (screen.windowType() != Qt::Dialog) {
+            const bool placed = screen.testAttribute(Qt::WA_Moved);
+            const QPoint at = screen.pos();
+            screen.setWindowFlags((screen.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+            if (placed) // a screen the program does not place is left to the window manager
+                screen.move(at);
+        }
+        if (!screen.parentWidget()) {
+            screen.winId(); // its window, to be given the owner before it is mapped
+            screen.windowHandle()->setTransientParent(main->windowHandle());
+        }
+    }
+    screen.show();
+    screen.raise();
+    screen.activateWindow();
+}
+
+QWidget* frontScreen()
+{
+    if (QWidget* box = QApplication::activeModalWidget())
+        return box;
+    const auto& order = frontOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->isVisible())
+            return *it;
+    return nullptr;
 }
 
 std::vector<Form*> loadedForms()

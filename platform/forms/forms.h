@@ -61,15 +61,28 @@ T& instance()
     return *new T;
 }
 
+// The main screen covers the whole screen, so a window a window manager puts under it is out of
+// reach: every other screen is kept in front of it. Set by the main screen when it is made.
+void setMainScreen(Form* main);
+
+// Shows the screen modeless, in front and with the focus. A screen without an owner window is
+// still kept in front of the main screen (made transient for it), under a window manager as
+// without one; a screen with an owner stays in front of that owner.
+void showInFront(Form& screen);
+
+// The window a box opens over: the open modal box, when there is one, else the screen of ours
+// shown or activated last that is still visible (nothing when none is). The program keeps this
+// order itself: a window manager makes a window just shown active only later, so the active
+// window can still be the one underneath.
+QWidget* frontScreen();
+
 // Loads screen T when it is not loaded and shows it modeless, in front; a loaded one is shown
 // as it is, without loading it again.
 template <typename T>
 T& showModeless()
 {
     T& form = instance<T>();
-    form.show();
-    form.raise();
-    form.activateWindow();
+    showInFront(form);
     return form;
 }
 

@@ -21,7 +21,15 @@ QRect toPixels(const QRect& t)
 void setTwips(QWidget* widget, const QRect& t)
 {
     widget->setProperty(property, t);
-    widget->setGeometry(toPixels(t));
+    const QRect pixels = toPixels(t);
+    if (widget->isWindow()) {
+        // A window's left and top are its frame's, title bar included: a window placed at the
+        // screen's corner keeps its title bar and close box on the screen.
+        widget->resize(pixels.size());
+        widget->move(pixels.topLeft());
+    } else {
+        widget->setGeometry(pixels);
+    }
 }
 
 void setTwips(QWidget* widget, int left, int top, int width, int height)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWindow>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,31 @@ TEST(Forms, UnloadAllUnloadsEveryOtherFormOnce)
     EXPECT_EQ(unloads, 2);
     EXPECT_TRUE(forms::loadedForms().empty());
     processDeletes();
+}
+
+// The main screen covers the whole screen: a window manager keeps a window in front of the one it
+// is transient for, so every other screen is made transient for the main screen, or stays with
+// the owner it was made for; in the widget sense a screen without owner keeps none.
+TEST(Forms, AScreenShownInFrontIsKeptOverTheMainScreenOrItsOwner)
+{
+    forms::Form main;
+    forms::setMainScreen(&main);
+    main.show();
+    forms::Form help;
+    forms::showInFront(help);
+    ASSERT_NE(help.windowHandle(), nullptr);
+    EXPECT_EQ(help.windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_EQ(help.parentWidget(), nullptr);
+    EXPECT_EQ(help.windowType(), Qt::Dialog);
+    EXPECT_TRUE(help.isVisible());
+
+    forms::Form owned(&help, Qt::Window);
+    forms::showInFront(owned);
+    EXPECT_EQ(owned.windowHandle()->transientParent(), help.windowHandle());
+
+    forms::showInFront(main); // the main screen is no window's transient
+    EXPECT_EQ(main.windowHandle()->transientParent(), nullptr);
+    forms::setMainScreen(nullptr);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/dialogs/ui/qt_dialogs.h"
+#include "platform/forms/forms.h"
 #include "tests/support/temp_environment.h"
 
 #include <QApplication>
@@ -116,6 +117,44 @@ TEST(QtDialogs, CloseAllEndsTheOpenBoxesAndEveryLaterOne)
     EXPECT_EQ(boxes.colour(255), std::nullopt);
     EXPECT_EQ(boxes.folder("Locate it", QDir::tempPath()), "");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A window manager makes a screen just shown active only later. A box asked for meanwhile still
+// opens over that screen: over the window still active, its closing would hand the focus back to
+// that window and raise it over the new screen. Once the user works in another screen again, its
+// boxes open over it.
+TEST(QtDialogs, ABoxOpensOverTheScreenShownOrActivatedLast)
+{
+    forms::Form main;
+    forms::setMainScreen(&main);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    forms::Form editor;
+    forms::showInFront(editor);
+    ASSERT_EQ(QApplication::activeWindow(), &main); // the activation of the editor is still to come
+    dialogs::QtDialogs boxes;
+    bool looked = false;
+    whenShown([&](QWidget* box) {
+        EXPECT_EQ(box->parentWidget(), &editor);
+        press(box, Qt::Key_Return);
+    }, &looked);
+    boxes.msgbox("Over the editor", dialogs::OKOnly, "Brisela");
+    EXPECT_TRUE(looked);
+
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    looked = false;
+    whenShown([&](QWidget* box) {
+        EXPECT_EQ(box->parentWidget(), &main);
+        press(box, Qt::Key_Escape);
+    }, &looked);
+    EXPECT_EQ(boxes.inputbox("Over the main screen", "Brisela", "text"), "");
+    EXPECT_TRUE(looked);
+
+    editor.hide();
+    main.hide();
+    EXPECT_EQ(forms::frontScreen(), nullptr);
+    forms::setMainScreen(nullptr);
 }
 
 } // namespace

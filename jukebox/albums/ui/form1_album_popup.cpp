@@ -114,9 +114,7 @@ void Form1::mnuart_Click()
     editor.Label1->setText(Label1[size_t(slot)]->text());
     editor.Label2 = Label5[size_t(slot)]->text();
     editor.Label4 = QString::number(slot);
-    editor.show();
-    editor.raise();
-    editor.activateWindow();
+    forms::showInFront(editor);
 }
 
 void Form1::mnuexplore_Click()

@@ -67,9 +67,7 @@ Form4& Form4::showForCurrentAlbum()
 {
     Form4& screen = forms::instance<Form4>();
     screen.targetFolder = forms::instance<Form1>().BText1.Text();
-    screen.show();
-    screen.raise();
-    screen.activateWindow();
+    forms::showInFront(screen);
     return screen;
 }
 

@@ -104,9 +104,7 @@ void Search::showModeless(QWidget* owner)
         setParent(owner, Qt::Window);
         move(at);
     }
-    show();
-    raise();
-    activateWindow();
+    forms::showInFront(*this);
 }
 
 void Search::showKeyboard()

@@ -37,6 +37,7 @@ Form1::Form1()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brisela"));
+    forms::setMainScreen(this);
     setMouseTracking(true);
     createDesign();
     setUpPlayer();

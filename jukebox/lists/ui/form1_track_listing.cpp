@@ -28,7 +28,5 @@ void Form1::showlist()
     }
     popup.listAlbum(folder, name);
     popup.move(mapToGlobal(rect().center()) - popup.rect().center());
-    popup.show();
-    popup.raise();
-    popup.activateWindow();
+    forms::showInFront(popup);
 }

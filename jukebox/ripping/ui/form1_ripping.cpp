@@ -13,9 +13,7 @@ void Form1::mnurip_Click()
 {
     for (forms::Form* screen : forms::loadedForms()) {
         if (auto* loaded = dynamic_cast<Quarip*>(screen)) {
-            loaded->show();
-            loaded->raise();
-            loaded->activateWindow();
+            forms::showInFront(*loaded);
             return;
         }
     }
@@ -28,7 +26,5 @@ void Form1::mnurip_Click()
         return;
     }
     auto* screen = new Quarip(*this, std::move(*controls));
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
+    forms::showInFront(*screen);
 }

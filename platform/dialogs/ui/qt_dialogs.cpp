@@ -1,5 +1,7 @@
 #include "platform/dialogs/ui/qt_dialogs.h"
 
+#include "platform/forms/forms.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -80,7 +82,7 @@ void QtDialogs::closeAll()
 
 int QtDialogs::msgbox(const QString& text, int buttons, const QString& title)
 {
-    QMessageBox box(iconOf(buttons), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconOf(buttons), title, text, QMessageBox::NoButton, forms::frontScreen());
     box.setTextFormat(Qt::PlainText);
     const auto choices = buttonsOf(buttons);
     for (const auto& [standard, answer] : choices)
@@ -97,7 +99,7 @@ int QtDialogs::msgbox(const QString& text, int buttons, const QString& title)
 QString QtDialogs::inputbox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
+    const QString text = QInputDialog::getText(forms::frontScreen(), title, prompt, QLineEdit::Normal,
                                                defaultText, &ok);
     return ok ? text : QString();
 }
@@ -105,7 +107,7 @@ QString QtDialogs::inputbox(const QString& prompt, const QString& title, const Q
 std::optional<uint32_t> QtDialogs::colour(uint32_t initial)
 {
     const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(start, forms::frontScreen());
     if (!chosen.isValid())
         return std::nullopt;
     return uint32_t(chosen.red()) | uint32_t(chosen.green()) << 8 | uint32_t(chosen.blue()) << 16;
@@ -118,7 +120,7 @@ std::optional<FontChoice> QtDialogs::font(const FontChoice& initial)
         start.setPointSizeF(initial.size);
     start.setBold(initial.bold);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    const QFont chosen = QFontDialog::getFont(&ok, start, forms::frontScreen());
     if (!ok)
         return std::nullopt;
     return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold()};
@@ -126,14 +128,14 @@ std::optional<FontChoice> QtDialogs::font(const FontChoice& initial)
 
 QString QtDialogs::folder(const QString& title, const QString& startFolder)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder,
+    const QString chosen = QFileDialog::getExistingDirectory(forms::frontScreen(), title, startFolder,
                                                              QFileDialog::ShowDirsOnly);
     return chosen.isEmpty() ? QString() : QDir::cleanPath(chosen);
 }
 
 QString QtDialogs::openFile(const QString& title, const QString& startFolder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startFolder, filter);
+    return QFileDialog::getOpenFileName(forms::frontScreen(), title, startFolder, filter);
 }
 
 } // namespace dialogs
