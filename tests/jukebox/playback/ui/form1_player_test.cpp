@@ -151,9 +151,9 @@ TEST_F(PlayerTest, FirstModeThatIsOnDecidesWhatFollows)
         // The playlist player draws an album track, which no playlist entry shows: nothing plays.
         {"playlist before the queue", false, true, true, false, false, "", nullptr, 1, 2},
         {"queue before collections", false, false, true, true, false, "Green/01 Grass.mp3", "Blue", 0, 1},
-        // The count goes to the album whose track ended, not to the current record; the pick
-        // finds no album among the track list's titles and starts nothing.
-        {"collections before album shuffle", false, false, false, true, true, "", "Blue", 1, 2},
+        // The count goes to the album whose track ended, not to the current record; with no
+        // collection's albums listed the pick draws nothing and starts nothing.
+        {"collections before album shuffle", false, false, false, true, true, "", "Blue", 0, 2},
         {"album shuffle", false, false, false, false, true, "Blue/03 Three.ogg", nullptr, 1, 2},
         {"normal play", false, false, false, false, false, "Blue/02 Two.FLAC", "Blue", 0, 2},
     };
