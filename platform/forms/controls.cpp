@@ -119,8 +119,12 @@ void setBackColor(QWidget* widget, const QColor& colour)
 {
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Base, colour);
-    p.setColor(QPalette::Button, colour);
+    // A screen's colour is its own: its buttons and boxes keep theirs, or a dark theme would
+    // leave their dark text on a dark face.
+    if (!widget->isWindow()) {
+        p.setColor(QPalette::Base, colour);
+        p.setColor(QPalette::Button, colour);
+    }
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
 }

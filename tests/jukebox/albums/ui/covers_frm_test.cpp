@@ -6,12 +6,14 @@
 #include "jukebox/albums/ui/covers_frm.h"
 #include "platform/browser/ui/web_engine_view.h"
 #include "tests/jukebox/albums/ui/album_popup_shelf.h"
+#include "tests/support/contrast.h"
 #include "tests/support/desktop_recorder.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTcpServer>
@@ -401,6 +403,31 @@ TEST_F(EditorWithoutEngine, TellsWhyOnceASession)
         clickWidget(editor.Command2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Under a dark theme the editor takes the covers' black, but its buttons keep a face their
+// captions can be read on.
+TEST_F(EditorWithoutEngine, ItsButtonsCanBeReadOnADarkTheme)
+{
+    shelf.addAlbum("Live Set", colourOf(1));
+    startShown();
+    forms::setBackColor(form->albumframe, Qt::black);
+    browser::engineRefused(QStringLiteral("The web engine cannot run here."));
+    ASSERT_EQ(fromAlbumPopup("Live Set", {"Get Cover Art"}), "");
+    CoversFrm& editor = forms::instance<CoversFrm>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    drainPostedEvents();
+    EXPECT_EQ(forms::backColor(&editor), QColor(Qt::black));
+    for (QPushButton* button : editor.findChildren<QPushButton*>()) {
+        if (!button->isVisible() || !button->isEnabled() || button->text().isEmpty())
+            continue;
+        SCOPED_TRACE(button->text().toStdString());
+        const QColor face = button->palette().color(QPalette::Button);
+        EXPECT_GE(contrastRatio(face, button->palette().color(QPalette::ButtonText)), 3.0);
+        EXPECT_GT(pixelsStandingOut(button->grab().toImage(), QColor(Qt::black)), 0);
+    }
+    clickWidget(editor.Command2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // An engine library that is there but will not load (a machine without the engine's run time),
