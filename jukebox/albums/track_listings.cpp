@@ -4,8 +4,23 @@
 
 #include <QFile>
 #include <algorithm>
+#include <sched.h>
 
 namespace search {
+namespace {
+
+// The cores this process may run on, which a taskset or a container can make fewer than the
+// machine's.
+int usableCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0)
+        return CPU_COUNT(&cores);
+    return int(std::thread::hardware_concurrency());
+}
+
+} // namespace
 
 TrackListings::TrackListings(std::vector<QString> folders, QString pattern, Clock now)
     : folders(std::move(folders))
@@ -27,7 +42,7 @@ void TrackListings::startWorkers(Work work)
 {
     // Looks at folders' times wait on the system more than on a core: a thread for each core
     // beside the screen's own, a few at most.
-    const int count = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 3);
+    const int count = std::clamp(usableCores() - 1, 1, 3);
     for (int w = 0; w < count; ++w)
         workers.emplace_back(work);
 }
@@ -57,11 +72,14 @@ void TrackListings::listFromTheFirst(const std::stop_token& stop)
 
 void TrackListings::check()
 {
-    // The first listing is waited for; looks left running by an earlier search are not.
-    if (checking)
+    // Looks left running by an earlier search are not waited for. The first listing is, and this
+    // thread, which would only wait, lists beside the others meanwhile.
+    if (checking) {
         stopWorkers();
-    else
+    } else {
+        listFromTheFirst(std::stop_token());
         joinWorkers();
+    }
     checking = true;
     for (std::atomic<Look>& look : looks)
         look.store(NotLooked, std::memory_order_relaxed);
@@ -89,6 +107,7 @@ void TrackListings::lookFromTheLast(const std::stop_token& stop)
 
 void TrackListings::stop()
 {
+    nextToList = int(folders.size()); // nor does the next search take the first listing on
     stopWorkers();
 }
 

@@ -5,7 +5,7 @@
 // compares names in memory. Telling a changed folder takes a look at each folder's times, which
 // costs about what comparing its names does, so each search shares those looks with threads of
 // its own: the search takes the folders from the first, the threads from the last, until they
-// meet. The first listing is shared among the same threads.
+// meet. The first listing is shared among the same threads, and the first search's own.
 
 #include "platform/files/regular_file.h"
 
@@ -33,9 +33,10 @@ public:
     TrackListings(const TrackListings&) = delete;
     TrackListings& operator=(const TrackListings&) = delete;
 
-    // A search begins: waits for the first listing to end, then has the folders looked at from
-    // the last on the listings' threads. A folder is stale when it has changed since its listing,
-    // or when it was listed so soon after a change that a second one could have kept its times.
+    // A search begins: lists with the threads until the first listing ends, then has the folders
+    // looked at from the last on the listings' threads. A folder is stale when it has changed
+    // since its listing, or when it was listed so soon after a change that a second one could
+    // have kept its times.
     void check();
     // The files of folder i in listing order; none for a folder that cannot be listed. Each
     // search calls check() first (the first one here begins it otherwise), then asks for the
