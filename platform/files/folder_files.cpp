@@ -11,8 +11,9 @@
 namespace files {
 namespace {
 
-// Whether QDir lists the entry among a folder's readable files.
-bool listable(int folder, const char* name, unsigned char type)
+// Whether QDir lists the entry among a folder's readable files; the last test, whether it may be
+// read, only when asked.
+bool listable(int folder, const char* name, unsigned char type, Reading reading = Reading::Checked)
 {
     struct stat st {};
     switch (type) {
@@ -26,14 +27,14 @@ bool listable(int folder, const char* name, unsigned char type)
         if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             return false;
         if (S_ISLNK(st.st_mode))
-            return listable(folder, name, DT_LNK);
+            return listable(folder, name, DT_LNK, reading);
         if (!S_ISREG(st.st_mode))
             return false;
         break;
     default: // folders, FIFOs, devices and sockets
         return false;
     }
-    return ::faccessat(folder, name, R_OK, 0) == 0;
+    return reading == Reading::Unchecked || ::faccessat(folder, name, R_OK, 0) == 0;
 }
 
 struct Entry {
@@ -67,7 +68,7 @@ bool hasTies(const std::vector<Keyed>& sorted)
 
 } // namespace
 
-std::optional<QStringList> listFiles(const QByteArray& folder, const NameTest& wanted)
+std::optional<QStringList> listFiles(const QByteArray& folder, const NameTest& wanted, Reading reading)
 {
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
@@ -86,7 +87,7 @@ std::optional<QStringList> listFiles(const QByteArray& folder, const NameTest& w
         entry.wanted = wanted(entry.name);
         if (!entry.wanted)
             entry.native = QByteArray(found->d_name);
-        else if (!listable(fd, found->d_name, found->d_type))
+        else if (!listable(fd, found->d_name, found->d_type, reading))
             continue;
         entries.push_back(std::move(entry));
     }
@@ -94,6 +95,11 @@ std::optional<QStringList> listFiles(const QByteArray& folder, const NameTest& w
         if (entry.wanted)
             sorted.push_back({entry.name.toLower(), &entry});
     sortAsQDir(sorted);
+    if (hasTies(sorted) && reading == Reading::Unchecked) {
+        // The order of the ties depends on which files may be read.
+        ::closedir(dir);
+        return listFiles(folder, wanted, Reading::Checked);
+    }
     if (hasTies(sorted)) {
         // Rare enough to sort every file of the folder, as QDir does, for the order of the ties.
         sorted.clear();
@@ -109,6 +115,11 @@ std::optional<QStringList> listFiles(const QByteArray& folder, const NameTest& w
         if (file.entry->wanted)
             names << file.entry->name;
     return names;
+}
+
+bool mayRead(const QByteArray& folder, const QString& name)
+{
+    return ::access((folder + '/' + QFile::encodeName(name)).constData(), R_OK) == 0;
 }
 
 } // namespace files

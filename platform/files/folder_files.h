@@ -16,9 +16,17 @@ namespace files {
 // Whether a caller wants a file of that name at all.
 using NameTest = std::function<bool(const QString& name)>;
 
+// Asking whether each file may be read costs about what reading the folder does. A caller that
+// uses only a few of the names leaves it Unchecked and asks mayRead of those it uses.
+enum class Reading { Checked, Unchecked };
+
 // The wanted names among the folder's files (a path in the file system's encoding): regular
 // files and links to anything but a folder, no name beginning with ".", only what this process
-// may read; in the order of their lower-case names. nullopt when the folder cannot be listed.
-std::optional<QStringList> listFiles(const QByteArray& folder, const NameTest& wanted);
+// may read (Unchecked: also files it may not); in the order of their lower-case names. nullopt
+// when the folder cannot be listed.
+std::optional<QStringList> listFiles(const QByteArray& folder, const NameTest& wanted,
+                                     Reading reading = Reading::Checked);
+// Whether this process may read the folder's file of that name, as listFiles tells.
+bool mayRead(const QByteArray& folder, const QString& name);
 
 } // namespace files

@@ -110,6 +110,10 @@ TEST(FolderFiles, ListsTheSameFilesInTheSameOrderAsQDir)
             const std::optional<QStringList> listed = files::listFiles(QFile::encodeName(dir.path()), wanted);
             ASSERT_TRUE(expected && listed);
             EXPECT_EQ(listed->join(" | ").toStdString(), expected->join(" | ").toStdString());
+            const QByteArray encoded = QFile::encodeName(dir.path());
+            QStringList readable = files::listFiles(encoded, wanted, files::Reading::Unchecked).value();
+            readable.removeIf([&](const QString& name) { return !files::mayRead(encoded, name); });
+            EXPECT_EQ(readable.join(" | ").toStdString(), expected->join(" | ").toStdString()) << "unchecked";
         }
         for (const Entry& entry : entries) // names that are no text are beyond QTemporaryDir
             std::remove((folder + "/" + entry.name).c_str());
