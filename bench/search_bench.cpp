@@ -3,8 +3,8 @@
 // - a search on the open screen (its first search done) against the same comparisons making the
 //   same rows over names already in memory, for texts the size of what a person has typed after a
 //   few keys; goal: 1.5 or less, over all the texts;
-// - the first search, from opening the screen to its rows, against one listing of every album
-//   folder with QDir; goal: 1.2 or less.
+// - the first search, typed as the screen opens, from the opening to its rows, against a bare
+//   readdir of every album folder on one thread keeping the same file names; goal: 1.5 or less.
 // Medians of a few runs each; the ratios come last.
 #include "bench/bench_world.h"
 #include "bench/generated_library.h"
@@ -16,9 +16,10 @@
 #include "tests/support/scripted_engine.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <dirent.h>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
@@ -52,21 +53,28 @@ std::vector<Album> readAlbumsBare(const QString& path)
     return list;
 }
 
-// The audio files of every album folder, listed with nothing but QDir and a test of the endings.
-std::vector<QStringList> listFoldersBare(const std::vector<Album>& list, const QString& musicRoot)
+// The audio files of every album folder (paths already in the file system's encoding), read with
+// nothing but readdir on one thread: the names with one of the search's endings, decoded, in the
+// folders' own order.
+std::vector<QStringList> listFoldersBare(const std::vector<QByteArray>& folders)
 {
     QStringList endings = search::audioPattern.split(QLatin1Char(';'));
     for (QString& ending : endings)
         ending.remove(0, 1); // "*.mp3" is a test of the ending ".mp3"
     std::vector<QStringList> files;
-    for (const Album& album : list) {
-        QDir dir(paths::expandRelative(musicRoot, album.folder));
-        dir.setFilter(QDir::Files | QDir::Readable);
-        dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    files.reserve(folders.size());
+    for (const QByteArray& folder : folders) {
         QStringList audio;
-        for (const QString& file : dir.entryList())
-            if (std::any_of(endings.begin(), endings.end(), [&](const QString& e) { return file.endsWith(e, Qt::CaseInsensitive); }))
-                audio << file;
+        if (DIR* dir = opendir(folder.constData())) {
+            while (const dirent* entry = readdir(dir)) {
+                if (entry->d_name[0] == '.' || entry->d_type == DT_DIR)
+                    continue;
+                const QString file = QFile::decodeName(entry->d_name);
+                if (std::any_of(endings.begin(), endings.end(), [&](const QString& e) { return file.endsWith(e, Qt::CaseInsensitive); }))
+                    audio << file;
+            }
+            closedir(dir);
+        }
         files.push_back(std::move(audio));
     }
     return files;
@@ -117,7 +125,10 @@ int main(int argc, char* argv[])
     main.Form_Load();
     const std::vector<Album> list = readAlbumsBare(Module1::dbpath);
     const QString musicRoot = Module1::readsetting(settingkeys::PathToMusic);
-    std::vector<QStringList> files = listFoldersBare(list, musicRoot); // also warms the folder caches up
+    std::vector<QByteArray> folders;
+    for (const Album& album : list)
+        folders.push_back(QFile::encodeName(paths::expandRelative(musicRoot, album.folder)));
+    std::vector<QStringList> files = listFoldersBare(folders); // also warms the folder caches up
 
     // A search on the open screen, each text in turn against its bare twin.
     std::map<QString, std::vector<double>> bareTimes, screenTimes;
@@ -140,10 +151,10 @@ int main(int argc, char* argv[])
         }
     screen.reset();
 
-    // The first search from the screen's opening, against one listing of the folders.
+    // The first search, typed as the screen opens, against one bare listing of the folders.
     std::vector<double> listingTimes, firstSearchTimes;
     for (int run = 0; run <= firstSearchRuns; ++run) {
-        const double listing = milliseconds([&] { files = listFoldersBare(list, musicRoot); });
+        const double listing = milliseconds([&] { files = listFoldersBare(folders); });
         std::unique_ptr<Search> opened;
         const double first = milliseconds([&] {
             opened = openScreen(main, QStringLiteral("night"));
@@ -168,9 +179,9 @@ int main(int argc, char* argv[])
         screenTotal += onScreen;
     }
     const double listing = median(listingTimes), first = median(firstSearchTimes);
-    std::printf("one listing of the folders: %.1f ms; opening and first search: %.1f ms (medians of %d runs)\n", listing,
-                first, firstSearchRuns);
-    std::printf("ratio first search : one listing of the folders = %.2f (goal 1.2 or less)\n", first / listing);
+    std::printf("bare readdir listing of the folders: %.1f ms; opening and first search: %.1f ms (medians of %d runs)\n",
+                listing, first, firstSearchRuns);
+    std::printf("first search after opening / bare readdir listing: %.2f (goal 1.5 or less)\n", first / listing);
     std::printf("ratio search on the open screen : bare comparisons in memory = %.2f (goal 1.5 or less)\n",
                 screenTotal / bareTotal);
     return 0;

@@ -81,10 +81,13 @@ Results Finder::find(const QString& text)
     for (const Album& album : list)
         if (album.folder.toUpper().contains(wanted) && !add(albumRow(album.name), album.name))
             return found;
-    for (int i = 0; i < int(list.size()); ++i)
-        for (const QString& name : trackFiles->files(i))
-            if (name.toUpper().contains(wanted) && !add(trackRow(trackTitle(name), list[size_t(i)].name), list[size_t(i)].name))
+    for (int i = 0; i < int(list.size()); ++i) {
+        const QStringList& names = trackFiles->files(i);
+        for (int f = 0; f < names.size(); ++f)
+            if (names[f].toUpper().contains(wanted) && trackFiles->mayRead(i, f)
+                && !add(trackRow(trackTitle(names[f]), list[size_t(i)].name), list[size_t(i)].name))
                 return found;
+    }
     return found;
 }
 

@@ -5,7 +5,7 @@
 // compares names in memory. Telling a changed folder takes a look at each folder's times, which
 // costs about what comparing its names does, so each search shares those looks with threads of
 // its own: the search takes the folders from the first, the threads from the last, until they
-// meet. The first listing is shared among the same threads.
+// meet. The first listing is shared among the same threads, and the first search's own.
 
 #include "platform/files/regular_file.h"
 
@@ -33,15 +33,19 @@ public:
     TrackListings(const TrackListings&) = delete;
     TrackListings& operator=(const TrackListings&) = delete;
 
-    // A search begins: waits for the first listing to end, then has the folders looked at from
-    // the last on the listings' threads. A folder is stale when it has changed since its listing,
-    // or when it was listed so soon after a change that a second one could have kept its times.
+    // A search begins: lists with the threads until the first listing ends, then has the folders
+    // looked at from the last on the listings' threads. A folder is stale when it has changed
+    // since its listing, or when it was listed so soon after a change that a second one could
+    // have kept its times.
     void check();
-    // The files of folder i in listing order; none for a folder that cannot be listed. Each
-    // search calls check() first (the first one here begins it otherwise), then asks for the
-    // folders in order. A folder the thread has not looked at yet is looked at here; a stale
-    // folder is listed again.
+    // The files of folder i in listing order, also those that may not be read (see mayRead);
+    // none for a folder that cannot be listed. Each search calls check() first (the first one
+    // here begins it otherwise), then asks for the folders in order. A folder the thread has not
+    // looked at yet is looked at here; a stale folder is listed again.
     const QStringList& files(int folder);
+    // Whether file f of files(folder) may be read, asked of the system once per listing: a search
+    // needs it for the few names that match, the listing would pay it for every name.
+    bool mayRead(int folder, int file);
     // Ends the threads' work now, whatever they have reached: a folder they have not reached is
     // listed when its files are asked for.
     void stop();
@@ -52,9 +56,12 @@ private:
     struct Listing {
         std::optional<files::Identity> identity; // none: the folder was missing
         bool settled = false; // false also for a folder not listed yet
+        bool duringFirstSearch = false; // begun after the first search began: needs no look then
         QStringList names;
+        enum Reading : char { Unasked, Readable, Unreadable };
+        std::vector<Reading> reading; // of each name
     };
-    Listing listed(const QString& folder, forms::FileList& list);
+    Listing listed(int folder, const forms::FileList& list);
     bool isStale(int folder) const;
     // On the threads: the folders listed from the first, each by whoever takes it.
     void listFromTheFirst(const std::stop_token& stop);
@@ -65,7 +72,8 @@ private:
     void joinWorkers();
     void stopWorkers();
 
-    enum Look : char { NotLooked, Looking, Looked };
+    // Current: listed during this search, not to be looked at; only the search changes it.
+    enum Look : char { NotLooked, Looking, Looked, Current };
 
     const std::vector<QString> folders;
     std::vector<QByteArray> encodedFolders; // the same, encoded once for the many looks
@@ -74,10 +82,12 @@ private:
     std::vector<Listing> kept;
     // Whoever moves a folder's look from NotLooked to Looking (the search or a thread) tells its
     // staleness; the others touch neither its listing nor its staleness until it is Looked.
+    // A Current folder is not stale.
     std::vector<std::atomic<Look>> looks;
     std::vector<char> stale;
     bool checking = false; // a check has begun since the first listing
     std::atomic<int> listingCount = 0;
+    std::atomic<bool> firstSearchBegun = false;
     std::atomic<int> nextToList = 0; // the threads' next folder of the first listing
     std::atomic<int> nextToLook = 0; // the threads' next folder to look at, counting down
     // Last, so that they are stopped and joined before anything they fill goes.

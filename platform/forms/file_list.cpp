@@ -1,6 +1,8 @@
 #include "platform/forms/file_list.h"
 
-#include <QDir>
+#include "platform/files/folder_files.h"
+
+#include <QFile>
 
 namespace forms {
 
@@ -54,18 +56,7 @@ std::optional<QStringList> FileList::read(const QString& path) const
 {
     if (path.isEmpty())
         return std::nullopt;
-    // QDir's own name filters build their expressions again for every folder, which costs
-    // several times the listing itself when many folders are listed.
-    QDir dir(path);
-    dir.setFilter(QDir::Files | QDir::Readable);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    if (!dir.exists() || !dir.isReadable())
-        return std::nullopt;
-    QStringList found;
-    for (const QString& name : dir.entryList())
-        if (matches(name))
-            found << name;
-    return found;
+    return files::listFiles(QFile::encodeName(path), [this](const QString& name) { return matches(name); });
 }
 
 bool FileList::matches(const QString& name) const

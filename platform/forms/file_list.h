@@ -32,8 +32,10 @@ public:
     QString List(int index) const;
     int ListIndex = -1;
 
-private:
+    // Whether a file of that name is listed, when it is a file that may be read.
     bool matches(const QString& name) const;
+
+private:
     // The folder's matching names, or nothing when it cannot be listed.
     std::optional<QStringList> read(const QString& path) const;
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <thread>
 
 namespace {
 
@@ -148,6 +149,15 @@ TEST_F(SearchFinder, FoldersAreListedOnceThenAgainOnlyWhenTheyChange)
     QDir(root + "/Mode Test").removeRecursively();
     EXPECT_EQ(rows("intro"), (QStringList{"Intro (Reprise) --- Live Set", "Intro --- Gone"}));
     EXPECT_EQ(rows("#"), QStringList{"Track #1 --- Live Set"});
+}
+
+TEST_F(SearchFinder, AFolderChangedAfterItsListingButBeforeTheFirstSearchIsSeen)
+{
+    finder = Finder(search::readAlbums(catalogue), root, anHourLater);
+    while (finder.folderListings() < 4) // the listing ahead of the search
+        std::this_thread::yield();
+    writeFile(root + "/Live Set/Intro (Reprise).ogg", "x");
+    EXPECT_EQ(rows("intro"), (QStringList{"Intro (Reprise) --- Live Set", "Intro --- Live Set"}));
 }
 
 TEST_F(SearchFinder, AFolderListedTooSoonAfterAChangeIsListedAgain)
