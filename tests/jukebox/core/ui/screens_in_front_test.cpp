@@ -241,11 +241,20 @@ struct ScreensInFront : ::testing::Test {
                              << desktop.nameOf(top).toStdString();
     }
 
-    // Closes the active screen with the window manager's close key.
+    // Closes the active screen with the window manager's close key. On a loaded machine the key
+    // can be lost while the screen is still settling: it is pressed once more while that screen
+    // is still the active one, never after (the main screen leaves on the same key).
     void closeActive() const
     {
-        keys({"alt+F4"});
-        Desktop::waitUntil([&] { return desktop.activeWindow() == mainWindow; }, stepBound);
+        const QString closing = desktop.activeWindow();
+        for (int press = 0; press < 2; ++press) {
+            keys({"alt+F4"});
+            if (Desktop::waitUntil([&] { return desktop.activeWindow() == mainWindow; }, stepBound))
+                return;
+            if (desktop.activeWindow() != closing)
+                break;
+        }
+        ADD_FAILURE() << desktop.nameOf(closing).toStdString() << " did not close on Alt+F4";
     }
 };
 
