@@ -18,8 +18,9 @@ namespace {
 
 constexpr int screenWidth = 1024;
 constexpr int screenHeight = 768;
-// Wide bounds: the program runs under the sanitizers, on a machine whose cores other tests share.
-constexpr int startBound = 90000;
+// Wide bounds: the program runs under the sanitizers, on a machine whose cores other tests share;
+// on two loaded cores its start was seen to take over 90 s.
+constexpr int startBound = 180000;
 constexpr int stepBound = 30000;
 
 // Ends a child process however it got on.
