@@ -1,8 +1,9 @@
 // The search screen over a library of 10,000 albums of 12 tracks each (catalogue and folders on
 // disk), against the bare minimum of the same work, the two sides taking turns in one run:
-// - a search on the open screen (its first search done) against the same comparisons making the
-//   same rows over names already in memory, for texts the size of what a person has typed after a
-//   few keys; goal: 1.5 or less, over all the texts;
+// - a search on the open screen against the same comparisons making the same rows over names
+//   already in memory, for texts the size of what a person has typed after a few keys. Each text is
+//   timed the first time it is searched on a freshly opened screen (the files it matches are checked
+//   for readability then), and again right after, repeated (those checks already made);
 // - the first search, typed as the screen opens, from the opening to its rows, against a bare
 //   readdir of every album folder on one thread keeping the same file names; goal: 1.5 or less.
 // Medians of a few runs each; the ratios come last.
@@ -32,6 +33,7 @@ constexpr int tracksPerAlbum = 12;
 constexpr int searchRuns = 7;
 constexpr int firstSearchRuns = 5;
 const char* const texts[] = {"n", "ni", "nig", "night", "rain", "tide", "echo", "zzz"};
+const char* const matchesNothing = "qqqq"; // in no generated folder or file name
 
 struct Album {
     QString folder, name;
@@ -130,26 +132,29 @@ int main(int argc, char* argv[])
         folders.push_back(QFile::encodeName(paths::expandRelative(musicRoot, album.folder)));
     std::vector<QStringList> files = listFoldersBare(folders); // also warms the folder caches up
 
-    // A search on the open screen, each text in turn against its bare twin.
-    std::map<QString, std::vector<double>> bareTimes, screenTimes;
+    // A search on the open screen, each text in turn against its bare twin: first on a screen
+    // whose own first search matched nothing, so that no file's readability is known yet, then
+    // the same text again.
+    std::map<QString, std::vector<double>> bareTimes, firstTimes, repeatedTimes;
     std::map<QString, int> rows;
-    auto screen = openScreen(main, QString());
-    screen->finder(); // the first search, untimed
     for (int run = 0; run <= searchRuns; ++run)
         for (const char* typed : texts) {
             const QString text = QString::fromLatin1(typed);
             const double bare = milliseconds([&] { rows[text] = searchBare(list, files, text); });
+            auto screen = openScreen(main, QString::fromLatin1(matchesNothing));
+            screen->finder(); // waits for the folders' listing, untimed
             screen->Text3->setText(text);
-            const double onScreen = milliseconds([&] { screen->finder(); });
+            const double first = milliseconds([&] { screen->finder(); });
+            const double repeated = milliseconds([&] { screen->finder(); });
             if (screen->List3->count() != rows[text])
                 std::fprintf(stderr, "the screen found %d rows for \"%s\", the bare search %d\n", screen->List3->count(),
                              typed, rows[text]);
             if (run > 0) { // the first round warms up
                 bareTimes[text].push_back(bare);
-                screenTimes[text].push_back(onScreen);
+                firstTimes[text].push_back(first);
+                repeatedTimes[text].push_back(repeated);
             }
         }
-    screen.reset();
 
     // The first search, typed as the screen opens, against one bare listing of the folders.
     std::vector<double> listingTimes, firstSearchTimes;
@@ -169,20 +174,23 @@ int main(int argc, char* argv[])
 
     std::printf("the search screen over %d albums x %d tracks, medians of %d runs, milliseconds\n", albums,
                 tracksPerAlbum, searchRuns);
-    std::printf("%-8s %7s %12s %12s\n", "text", "rows", "bare", "open screen");
-    double bareTotal = 0, screenTotal = 0;
+    std::printf("%-8s %7s %12s %14s %14s\n", "text", "rows", "bare", "first search", "repeated");
+    double bareTotal = 0, firstTotal = 0, repeatedTotal = 0;
     for (const char* typed : texts) {
         const QString text = QString::fromLatin1(typed);
-        const double bare = median(bareTimes[text]), onScreen = median(screenTimes[text]);
-        std::printf("%-8s %7d %12.1f %12.1f\n", typed, rows[text], bare, onScreen);
+        const double bare = median(bareTimes[text]), first = median(firstTimes[text]),
+                     repeated = median(repeatedTimes[text]);
+        std::printf("%-8s %7d %12.1f %14.1f %14.1f\n", typed, rows[text], bare, first, repeated);
         bareTotal += bare;
-        screenTotal += onScreen;
+        firstTotal += first;
+        repeatedTotal += repeated;
     }
     const double listing = median(listingTimes), first = median(firstSearchTimes);
     std::printf("bare readdir listing of the folders: %.1f ms; opening and first search: %.1f ms (medians of %d runs)\n",
                 listing, first, firstSearchRuns);
     std::printf("first search after opening / bare readdir listing: %.2f (goal 1.5 or less)\n", first / listing);
-    std::printf("ratio search on the open screen : bare comparisons in memory = %.2f (goal 1.5 or less)\n",
-                screenTotal / bareTotal);
+    std::printf("ratio search on the open screen : bare comparisons in memory = %.2f for each text searched the "
+                "first time, %.2f repeated\n",
+                firstTotal / bareTotal, repeatedTotal / bareTotal);
     return 0;
 }
