@@ -4,7 +4,10 @@
 // removed in every other case. A rip killed outright cannot remove it: the hidden files a rip
 // holds locked, so that the next one into the folder can tell and remove those left behind.
 
+#include "platform/files/held_temporary.h"
+
 #include <QString>
+#include <optional>
 
 namespace ripmate {
 
@@ -13,19 +16,14 @@ public:
     // Removes the hidden files that rips ended without removing from the output file's folder,
     // then makes its own; throws CannotWriteOutput when it cannot.
     explicit TemporaryOutput(QString outputFile);
-    ~TemporaryOutput();
-    TemporaryOutput(const TemporaryOutput&) = delete;
-    TemporaryOutput& operator=(const TemporaryOutput&) = delete;
 
-    const QString& path() const { return temporary; }
+    const QString& path() const { return temporary->path(); }
     // Gives the file its output name; throws CannotWriteOutput when it cannot.
     void commit();
 
 private:
     QString outputFile;
-    QString temporary;
-    int lock = -1; // open on the hidden file, locked, while it is in use
-    bool committed = false;
+    std::optional<files::HeldTemporary> temporary;
 };
 
 } // namespace ripmate

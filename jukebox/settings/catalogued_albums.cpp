@@ -27,7 +27,7 @@ bool CataloguedAlbums::current(MainRecords& records)
     folderSet.clear();
     byFolder.clear();
     // From the last record to the first, as a rebuild deletes them.
-    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Path, TrackNo, Track FROM songs ORDER BY rowid DESC"));
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Path, TrackNo, Track, Album FROM songs ORDER BY rowid DESC"));
     if (!now || !rs.isOpen())
         return false;
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -36,7 +36,8 @@ bool CataloguedAlbums::current(MainRecords& records)
         if (byFolder.contains(path))
             continue;
         const QString count = rs.Fields(QStringLiteral("TrackNo")).toString();
-        byFolder.insert(path, {count.isEmpty() ? QStringLiteral("0") : count, rs.Fields(QStringLiteral("Track")).toString()});
+        byFolder.insert(path, {count.isEmpty() ? QStringLiteral("0") : count, rs.Fields(QStringLiteral("Track")).toString(),
+                               rs.Fields(QStringLiteral("Album")).toString()});
     }
     readAt = now;
     musicFolder = folder;

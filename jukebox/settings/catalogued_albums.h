@@ -19,6 +19,7 @@ namespace libraryscan {
 struct RememberedAlbum {
     QString playCount; // "0" for a record without one
     QString genre;
+    QString name; // as stored; may be empty
 };
 
 class CataloguedAlbums {
@@ -26,7 +27,7 @@ public:
     // The folders of the catalogue's records, relative ones expanded as the main screen shows
     // them; nullopt when they cannot be read.
     std::optional<QSet<QString>> folders(MainRecords& records);
-    // Each folder's play count and genre, taken from its last record (the first a rebuild
+    // Each folder's play count, genre and album name, taken from its last record (the first a rebuild
     // deletes); nullopt when they cannot be read.
     std::optional<QHash<QString, RememberedAlbum>> remembered(MainRecords& records);
 

@@ -274,6 +274,32 @@ std::optional<Walk> walk(const QString& root, const QSet<QString>& catalogued, c
     return result;
 }
 
+namespace {
+
+// The fields a scan sets, in the order of the texts it passes, with what each holds in the user's words.
+struct RecordField {
+    QString name;
+    QString meaning;
+};
+const std::vector<RecordField>& recordFields()
+{
+    static const std::vector<RecordField> fields{
+        {QStringLiteral("Path"), QStringLiteral("folder")},   {QStringLiteral("TrackNo"), QStringLiteral("play count")},
+        {QStringLiteral("Track"), QStringLiteral("genre")},   {QStringLiteral("Album"), QStringLiteral("name")},
+        {QStringLiteral("Picture"), QStringLiteral("picture")}, {QStringLiteral("Artist"), QStringLiteral("artist")}};
+    return fields;
+}
+
+// A text the catalogue's column refused, told so that the user can find the album and mend it.
+QString unconvertedText(const QString& album, const jet::RecordAppender::Unconverted& refused)
+{
+    return QStringLiteral("the album \"%1\" holds \"%2\" as its %3, which is not %4")
+        .arg(album, refused.text, recordFields()[size_t(refused.field)].meaning,
+             refused.wholeNumbersOnly ? QStringLiteral("a whole number") : QStringLiteral("a number"));
+}
+
+} // namespace
+
 Records::Written Records::write(MainRecords& records, const std::vector<FoundAlbum>& albums, Layout layout,
                                 bool rebuild, bool centralCovers, const QString& coversFolder,
                                 CataloguedAlbums* catalogue)
@@ -291,8 +317,11 @@ Records::Written Records::write(MainRecords& records, const std::vector<FoundAlb
     else
         StagedCovers::clearLeftover(coversFolder);
     QStringList unwrittenCovers;
-    jet::RecordAppender appender(data, {QStringLiteral("Path"), QStringLiteral("TrackNo"), QStringLiteral("Track"),
-                                        QStringLiteral("Album"), QStringLiteral("Picture"), QStringLiteral("Artist")});
+    QStringList fieldNames;
+    for (const RecordField& field : recordFields())
+        fieldNames << field.name;
+    jet::RecordAppender appender(data, fieldNames);
+    QString unconverted;
     const bool written = data.database().Transaction([&] {
         QSet<QString> catalogued;
         if (rebuild) {
@@ -306,7 +335,7 @@ Records::Written Records::write(MainRecords& records, const std::vector<FoundAlb
         }
         for (const FoundAlbum& album : albums)
             if (!catalogued.contains(album.folder)
-                && !add(appender, album, layout, covers ? &*covers : nullptr, unwrittenCovers))
+                && !add(appender, album, layout, covers ? &*covers : nullptr, unwrittenCovers, unconverted))
                 return false;
         return true;
     });
@@ -323,7 +352,7 @@ Records::Written Records::write(MainRecords& records, const std::vector<FoundAlb
     found = foundBefore;
     remembered = rememberedBefore;
     data.Refresh(); // shows the records the rollback kept
-    return {false, error.description, {}};
+    return {false, unconverted.isEmpty() ? error.description : unconverted, {}};
 }
 
 bool Records::rememberAndDelete(MainRecords& records, CataloguedAlbums& catalogue)
@@ -336,7 +365,7 @@ bool Records::rememberAndDelete(MainRecords& records, CataloguedAlbums& catalogu
 }
 
 bool Records::add(jet::RecordAppender& appender, const FoundAlbum& album, Layout layout, StagedCovers* covers,
-                  QStringList& unwritten)
+                  QStringList& unwritten, QString& unconverted)
 {
     const auto restored = remembered.constFind(album.folder);
     const QString name = albumName(layout, album.folder);
@@ -355,8 +384,14 @@ bool Records::add(jet::RecordAppender& appender, const FoundAlbum& album, Layout
         if (!restored->genre.isEmpty()) // no genre stays Null, never an empty genre of its own
             genre = restored->genre;
     }
-    if (!appender.append({album.folder, playCount, genre, name, picture, parentName(album.folder)}))
+    if (!appender.append({album.folder, playCount, genre, name, picture, parentName(album.folder)})) {
+        if (const auto& refused = appender.unconverted()) {
+            // The album as the user knows it: the record the refused text was carried over from.
+            const QString known = restored != remembered.constEnd() ? restored->name : name;
+            unconverted = unconvertedText(known.isEmpty() ? album.folder : known, *refused);
+        }
         return false;
+    }
     found << album.firstAudio;
     return true;
 }

@@ -94,7 +94,8 @@ class Records {
 public:
     struct Written {
         bool ok = false;
-        QString problem; // why nothing was written
+        // Why nothing was written; a value a record could not take names the album that holds it.
+        QString problem;
         // Central covers that could not be written, "name (why)"; the records of those not
         // copied name none.
         QStringList unwrittenCovers;
@@ -116,8 +117,9 @@ public:
 private:
     bool rememberAndDelete(MainRecords& records, CataloguedAlbums& catalogue);
     // `covers` is null without central covers; a cover that cannot be staged joins `unwritten`.
+    // A text the catalogue cannot take leaves why in `unconverted`, naming the album.
     bool add(jet::RecordAppender& appender, const FoundAlbum& album, Layout layout, StagedCovers* covers,
-             QStringList& unwritten);
+             QStringList& unwritten, QString& unconverted);
 
     QStringList found;
     // By folder; the first record remembered for a folder is the one restored.

@@ -26,6 +26,7 @@ bool RecordAppender::append(const std::vector<std::optional<QString>>& texts)
         return false;
     }
     lastError = {};
+    lastUnconverted.reset();
     std::vector<int> setColumns;
     QVariantList values;
     for (size_t i = 0; i < columns.size() && i < texts.size(); ++i) {
@@ -34,6 +35,7 @@ bool RecordAppender::append(const std::vector<std::optional<QString>>& texts)
         const std::optional<QVariant> stored = detail::storedValue(table->columns[columns[i]], *texts[i]);
         if (!stored) {
             lastError = layerError(TypeConversion, fields[int(i)]);
+            lastUnconverted = Unconverted{int(i), *texts[i], table->columns[columns[i]].kind == detail::ColumnKind::Integer};
             return false;
         }
         setColumns.push_back(columns[i]);

@@ -32,6 +32,14 @@ public:
     bool append(const std::vector<std::optional<QString>>& texts);
     const Error& error() const { return lastError; }
 
+    // A text its field's column could not take: why the last append failed, when that was why.
+    struct Unconverted {
+        int field;             // index into the fields
+        QString text;          // as passed
+        bool wholeNumbersOnly; // the column takes whole numbers; else any number
+    };
+    const std::optional<Unconverted>& unconverted() const { return lastUnconverted; }
+
 private:
     DataControl& control;
     std::optional<detail::TableInfo> table; // unset when the control is not open
@@ -39,6 +47,7 @@ private:
     std::vector<int> columns; // of each field; -1 when the record cannot set it
     std::map<std::vector<int>, QString> statements; // by the columns a record sets
     Error lastError;
+    std::optional<Unconverted> lastUnconverted;
 };
 
 } // namespace jet

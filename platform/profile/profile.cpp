@@ -1,10 +1,10 @@
 #include "platform/profile/profile.h"
 
 #include "platform/files/regular_file.h"
+#include "platform/profile/whole_rewrite.h"
 #include "platform/textfile/textfile.h"
 
 #include <QMutex>
-#include <QSaveFile>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -240,14 +240,7 @@ bool writeString(const QString& file, const QString& section, const QString& key
         lines << QLatin1Char('[') + section + QLatin1Char(']') << newLine;
     }
 
-    QSaveFile out(file);
-    // Unbuffered: a buffered write's failure at flush time would not stop the commit.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = (lines.join(loaded.ini->lineEnd) + loaded.ini->lineEnd).toUtf8();
-    if (out.write(bytes) != bytes.size())
-        return false;
-    const bool committed = out.commit();
+    const bool committed = detail::rewriteWhole(file, (lines.join(loaded.ini->lineEnd) + loaded.ini->lineEnd).toUtf8());
     forget(file);
     return committed;
 }

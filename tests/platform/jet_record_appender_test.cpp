@@ -98,9 +98,14 @@ TEST_F(JetRecordAppenderTest, ACountThatIsNoNumberStoresNothingAndTheBoxesWaitFo
     EXPECT_FALSE(appender.append({"/m/bad/", "seven", "Jazz", "Bad", std::nullopt, std::nullopt}));
     EXPECT_EQ(appender.error().number, jet::TypeConversion);
     EXPECT_TRUE(appender.error().description.contains("TrackNo")) << appender.error().description.toStdString();
+    ASSERT_TRUE(appender.unconverted());
+    EXPECT_EQ(appender.unconverted()->field, 1);
+    EXPECT_EQ(appender.unconverted()->text, "seven");
+    EXPECT_TRUE(appender.unconverted()->wholeNumbersOnly);
     EXPECT_EQ(queryValue(catalogue, "SELECT count(*) FROM songs").toInt(), 1);
 
     ASSERT_TRUE(appender.append({"/m/one/", "1", std::nullopt, "One", std::nullopt, std::nullopt}));
+    EXPECT_FALSE(appender.unconverted());
     ASSERT_TRUE(appender.append({"/m/two/", "2", "Soul", "Two", std::nullopt, std::nullopt}));
     EXPECT_EQ(path.Text(), "/first/") << "the boxes still show the record they showed";
     ASSERT_TRUE(Data1.Recordset().MoveLast());

@@ -260,7 +260,7 @@ TEST_F(Rip, TheNextRipIntoTheFolderRemovesPartFilesLeftByAKilledOne)
     const QString folder = outputFolder();
     const QStringList leftovers{".ripmate-0123456789abcdef.part", ".ripmate-fedcba9876543210.part"};
     const QStringList others{".ripmate-0123456789abcdef.part.keep", ".ripmate-notes.part", ".ripmate-0123.part",
-                             "ripmate-0123456789abcdef.part", "song.part"};
+                             "ripmate-0123456789abcdef.part", ".ripmate-0123456789abcdef.part\n", "song.part"};
     for (const QString& name : leftovers + others)
         writeFile(folder + "/" + name, "left over");
     // Another rip, still running, holds its part file.

@@ -2,6 +2,7 @@
 #include "jukebox/core/module1.h"
 #include "platform/forms/twips.h"
 #include "tests/support/hostile_files.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/scripted_engine.h"
 #include "tests/support/sqlite_files.h"
 #include "tests/support/temp_environment.h"
@@ -334,6 +335,30 @@ TEST(Form1Startup, UnreadableSettingsAreReportedAndNeitherWrittenNorTakenForAFir
         EXPECT_EQ(fingerprint(settings), before);
         EXPECT_FALSE(QFileInfo::exists(removedAlbum));
     }
+}
+
+// A save of the settings killed part-way leaves its hidden file beside settings.ini; the next
+// start takes it away, and leaves alone what only resembles it.
+TEST(Form1Startup, WhatAKilledSaveOfTheSettingsLeftIsRemovedAtTheNextStart)
+{
+    TempEnvironment env;
+    env.installProgramFiles();
+    { StartedForm first(env); }
+    const QString settings = Module1::settingsPath();
+    const QDir folder = QFileInfo(settings).dir();
+    const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    ASSERT_TRUE(killSaveMidway(settings));
+    const QStringList resembling{".settings.ini-0123456789abcdef.part\n", ".settings.ini-0123456789abcdef.part.old",
+                                 ".settings.ini.0123456789abcdef.part"};
+    for (const QString& name : resembling)
+        writeFile(folder.filePath(name), "not ours");
+    ASSERT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), before.size() + 4);
+
+    StartedForm second(env);
+    EXPECT_TRUE(second->Picture1->isHidden()) << "the settings were read: no first start";
+    QStringList expected = before + resembling;
+    expected.sort();
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
 }
 
 TEST(Form1Startup, Utf16SettingsAreReadAsUtf16)

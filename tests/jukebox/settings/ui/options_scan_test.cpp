@@ -192,6 +192,39 @@ TEST_F(ScanPanel, AnAlbumUnderAHiddenNameKeepsItsCountThroughARebuild)
               QStringList({".38 Special - Live 7", "Album 0 0", "Album 1 0", "Album 2 0"}));
 }
 
+// A play count the catalogue's column cannot take again refuses the rebuild; the user is told
+// which album holds what, by its name or, without one, its folder.
+TEST_F(ScanPanel, ARebuildRefusedForAPlayCountNamesTheAlbumAndTheValue)
+{
+    shelf.addAlbum("Orla Benn - Glass Rivers", colourOf(5));
+    start();
+    Options& options = openPanel(shelf.library());
+    struct Case {
+        const char* sql; // the catalogue before the press
+        QString told;
+    };
+    for (const Case& c :
+         {Case{"UPDATE songs SET TrackNo = '2.5' WHERE Album = 'Orla Benn - Glass Rivers'",
+               "the album \"Orla Benn - Glass Rivers\" holds \"2.5\" as its play count, which is not a whole number"},
+          Case{"UPDATE songs SET TrackNo = 'often', Album = '' WHERE Album = 'Orla Benn - Glass Rivers'",
+               "the album \"" + shelf.folderOf("Orla Benn - Glass Rivers") + "\" holds \"often\" as its play count, "
+               "which is not a whole number"}}) {
+        SCOPED_TRACE(c.sql);
+        ASSERT_TRUE(executeSql(shelf.catalogue(), c.sql));
+        const QStringList before = catalogued();
+        shelf.env.dialogs.shown.clear();
+
+        clickWidget(options.Command8); // left button: rebuild, flat layout
+
+        EXPECT_EQ(shelf.env.dialogs.texts(),
+                  QStringList{"The albums found could not be stored in the catalogue (" + c.told
+                              + "). The catalogue keeps the albums it held before."});
+        EXPECT_EQ(catalogued(), before);
+        EXPECT_EQ(options.lbltime->text(), "The scan could not be stored.");
+        EXPECT_TRUE(options.Command8->isEnabled());
+    }
+}
+
 TEST_F(ScanPanel, ACentralCoverThatCannotBeWrittenIsReported)
 {
     track("Artist/Big/01.mp3");

@@ -1,0 +1,46 @@
+#pragma once
+// A file written under a hidden name of its own beside the file it will replace, which takes
+// that file's name only when complete (a rename, so a reader never sees half of it) and is
+// removed in every other case. A writer killed outright cannot remove it: the hidden file is
+// held locked while it is in use, so that a later sweep can tell those left behind from those
+// still being written, and takes away only the former.
+//
+// The names are ".<tag>-<16 hex digits>.part", the tag telling whose they are; a sweep matches
+// the whole name, so a file that merely resembles one (another prefix, anything after ".part",
+// a line break at the end) is never touched.
+
+#include <QString>
+
+namespace files {
+
+class HeldTemporary {
+public:
+    // Makes a new hidden file in `folder`; isOpen() tells whether it could.
+    HeldTemporary(const QString& folder, const QString& tag);
+    ~HeldTemporary();
+    HeldTemporary(const HeldTemporary&) = delete;
+    HeldTemporary& operator=(const HeldTemporary&) = delete;
+
+    bool isOpen() const { return descriptor >= 0; }
+    // Why the file could not be made or renamed (an errno value); 0 when nothing failed.
+    int failure() const { return lastFailure; }
+    const QString& path() const { return temporary; }
+    // Open for writing, and locked, until the object goes; -1 when not open.
+    int handle() const { return descriptor; }
+
+    // Gives the file the name `target`, replacing a file of that name. False with failure()
+    // set when it cannot; the hidden file is then removed with the object.
+    bool renameTo(const QString& target);
+
+private:
+    QString temporary;
+    int descriptor = -1;
+    int lastFailure = 0;
+    bool renamed = false;
+};
+
+// Removes from `folder` the hidden files of this tag that no running writer holds. Nothing else
+// in the folder is touched; a symbolic link of such a name is left alone.
+void removeAbandonedTemporaries(const QString& folder, const QString& tag);
+
+} // namespace files
