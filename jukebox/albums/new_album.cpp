@@ -123,7 +123,8 @@ std::optional<QString> folderNamed(MainRecords& records, const QString& displayN
         QStringLiteral("SELECT Path FROM songs WHERE Album = ? ORDER BY rowid LIMIT 1"), {displayName});
     if (!rs.isOpen() || rs.IsEOF())
         return std::nullopt;
-    return paths::expandRelative(Module1::readsetting(settingkeys::PathToMusic), rs.Fields(QStringLiteral("Path")).toString());
+    return paths::expandRelative(Module1::readsetting(settingkeys::PathToMusic),
+                                 rs.Fields(QStringLiteral("Path")).toString());
 }
 
 QString jbIniMusicFolder(const QString& programFolder)

@@ -125,8 +125,10 @@ bool Quarip::replaceAgreed(const QString& folder) const
         if (isToRip(row))
             names << trackFile(row);
     const QStringList present = ripping::presentIn(folder, names);
-    return present.isEmpty()
-        || dialogs::msgbox(ripping::replaceQuestion(folder, present), dialogs::YesNo | dialogs::Question) == dialogs::Yes;
+    if (present.isEmpty())
+        return true;
+    const int buttons = dialogs::YesNo | dialogs::Question;
+    return dialogs::msgbox(ripping::replaceQuestion(folder, present), buttons) == dialogs::Yes;
 }
 
 void Quarip::RipTracks()

@@ -416,7 +416,8 @@ TEST_F(RipTest, ARipMayNotTakeANameCataloguedForAnotherFolder)
     insertDisc();
     const QString takenName = "Unknown Artist - Unknown Album";
     shelf.addAlbum("Elsewhere", colourOf(2));
-    ASSERT_TRUE(executeSql(shelf.catalogue(), "UPDATE songs SET Album = '" + takenName + "' WHERE Album = 'Elsewhere'"));
+    ASSERT_TRUE(
+        executeSql(shelf.catalogue(), "UPDATE songs SET Album = '" + takenName + "' WHERE Album = 'Elsewhere'"));
     // A file of the name the rip would write waits in the folder the names give: the name is
     // refused before anything is asked about it.
     const QString defaultFolder = shelf.library() + "/" + takenName;
