@@ -2,6 +2,8 @@
 
 #include "jukebox/albums/album_names.h"
 #include "jukebox/albums/track_copy.h"
+#include "jukebox/core/module1.h"
+#include "jukebox/core/relative_path.h"
 #include "jukebox/core/safe_file_name.h"
 #include "platform/files/made_tree.h"
 #include "platform/textfile/textfile.h"
@@ -112,6 +114,17 @@ bool isCatalogued(MainRecords& records, const QString& displayName)
 {
     jet::BoundRecordset& rs = records.Data1.Recordset();
     return rs.FindFirst(QStringLiteral("Album"), displayName) && !rs.NoMatch();
+}
+
+std::optional<QString> folderNamed(MainRecords& records, const QString& displayName)
+{
+    // Read apart from Data1, whose current record other screens are showing.
+    jet::Recordset rs = records.Data1.database().OpenRecordset(
+        QStringLiteral("SELECT Path FROM songs WHERE Album = ? ORDER BY rowid LIMIT 1"), {displayName});
+    if (!rs.isOpen() || rs.IsEOF())
+        return std::nullopt;
+    return paths::expandRelative(Module1::readsetting(settingkeys::PathToMusic),
+                                 rs.Fields(QStringLiteral("Path")).toString());
 }
 
 QString jbIniMusicFolder(const QString& programFolder)

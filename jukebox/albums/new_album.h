@@ -58,6 +58,16 @@ QString storeAlbumRecord(MainRecords& records, const AlbumRecord& record);
 // True when an album of this display name is catalogued (the names compared exactly).
 bool isCatalogued(MainRecords& records, const QString& displayName);
 
+// The folder of the first album catalogued under this display name (the names compared exactly),
+// which is the one the grid opens for that name; a relative folder expanded under the music
+// folder. nullopt when none is, or the catalogue cannot be read.
+std::optional<QString> folderNamed(MainRecords& records, const QString& displayName);
+
+// Told when a new album would take a name the catalogue holds: the grid finds an album by its
+// name, so the new one could not be opened.
+inline const QString nameTakenText =
+    QStringLiteral("Brisela already has an album with this name listed!  Please choose a different name.");
+
 // The music folder jb.ini in the program folder names on its first line ("(Brisela default)" is
 // the program folder's Music folder); the empty text when the file cannot be read.
 QString jbIniMusicFolder(const QString& programFolder);

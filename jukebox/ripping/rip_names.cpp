@@ -65,6 +65,17 @@ QString destinationText(const QString& root, const QString& artist, const QStrin
     return albums::pathIn(albums::pathIn(root, albums::displayName(artist, album)), QString());
 }
 
+QString albumName(const QString& artist, const QString& album)
+{
+    return singleApostrophes(albums::displayName(artist, album));
+}
+
+QString nameProblem(MainRecords& records, const QString& albumFolder, const QString& artist, const QString& album)
+{
+    const std::optional<QString> taken = albums::folderNamed(records, albumName(artist, album));
+    return taken && *taken != albums::pathIn(albumFolder, QString()) ? albums::nameTakenText : QString();
+}
+
 QString catalogueRip(MainRecords& records, const QString& albumFolder, const QString& artist, const QString& album,
                      const QString& genre)
 {
@@ -74,8 +85,7 @@ QString catalogueRip(MainRecords& records, const QString& albumFolder, const QSt
     const std::optional<QSet<QString>> catalogued = libraryscan::cataloguedFolders(records);
     if (catalogued && catalogued->contains(folder))
         return {};
-    return albums::storeAlbumRecord(records, {folder, singleApostrophes(albums::displayName(artist, album)),
-                                              singleApostrophes(artist), genre});
+    return albums::storeAlbumRecord(records, {folder, albumName(artist, album), singleApostrophes(artist), genre});
 }
 
 } // namespace ripping

@@ -25,6 +25,14 @@ QString pickedRoot(const QString& folder);
 // The flat destination the screen shows: root/artist - album/.
 QString destinationText(const QString& root, const QString& artist, const QString& album);
 
+// The catalogue's name of a ripped album: "artist - album" with every doubled apostrophe made single.
+QString albumName(const QString& artist, const QString& album);
+
+// Album creation's refusal of a name when the catalogue holds the album name for a folder other
+// than the album folder: the grid opens the first album of a name, so the ripped one could never be
+// opened. The empty text when the name is free or is already the album folder's own.
+QString nameProblem(MainRecords& records, const QString& albumFolder, const QString& artist, const QString& album);
+
 // Catalogues a ripped album: Path the album folder with its trailing "/", Album "artist - album"
 // and Artist with every doubled apostrophe made single, Track the genre. A folder the catalogue
 // already holds (compared as the library scan's addition compares them) keeps its one record and

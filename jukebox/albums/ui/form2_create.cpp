@@ -42,8 +42,7 @@ void Form2::Command1_Click()
     }
     // Albums made here are stored under their display name, so that is the name that must be free.
     if (albums::isCatalogued(main, albums::displayName(artist, album))) {
-        dialogs::msgbox(QStringLiteral(
-            "Brisela already has an album with this name listed!  Please choose a different name."));
+        dialogs::msgbox(albums::nameTakenText);
         unsetCursor();
         return;
     }

@@ -170,6 +170,13 @@ private:
     // Starts the next checked audio track from currenttrack on, or catalogues the album.
     void RipTracks();
     void ConvertTask(int32_t lCurrentTrack);
+    // ".mp3" or ".wma" by the format chosen; none for any other text.
+    QString outputExtension() const;
+    // The name of the row's track file, by its title as it will be cleaned.
+    QString trackFile(int row) const;
+    // True when no track the rip writes would replace a file in the folder, or the user agreed that
+    // they may: another disc of the same names lands in the same folder.
+    bool replaceAgreed(const QString& folder) const;
     void catalogue();
     // The rip ends without its album: Rip and Refresh are open again.
     void endRip();

@@ -7,6 +7,7 @@
 #include "jukebox/core/module1.h"
 #include "jukebox/core/safe_file_name.h"
 #include "jukebox/core/ui/form1.h"
+#include "jukebox/ripping/replaced_files.h"
 #include "jukebox/ripping/rip_names.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/forms/resume_next.h"
@@ -73,6 +74,14 @@ void Quarip::cmdRip_Click()
                         dialogs::Exclamation);
         return;
     }
+    // Both come before anything is made, so a refusal leaves the folders and the screen for other names.
+    if (const QString problem = ripping::nameProblem(main, folders->albumFolder, Text2->text(), Text1->text());
+        !problem.isEmpty()) {
+        dialogs::msgbox(problem);
+        return;
+    }
+    if (!replaceAgreed(folders->albumFolder))
+        return;
     // Only the names from the boxes are made one folder at a time; the root is the user's own choice.
     QDir().mkpath(riproot);
     if (!folders->artistFolder.isEmpty())
@@ -91,6 +100,35 @@ void Quarip::cmdRip_Click()
     cmdRip->setEnabled(false);
     Command1->setEnabled(false);
     RipTracks();
+}
+
+QString Quarip::outputExtension() const
+{
+    if (cboConvertTo->currentText() == QLatin1String("MP3"))
+        return QStringLiteral(".mp3");
+    if (cboConvertTo->currentText() == QLatin1String("WMA"))
+        return QStringLiteral(".wma");
+    return {};
+}
+
+QString Quarip::trackFile(int row) const
+{
+    const QTreeWidgetItem* item = lvwTracks->topLevelItem(row - 1);
+    return ripping::trackFileName(item->text(TrackColumn), ripping::cleanName(item->text(TitleColumn)),
+                                  outputExtension());
+}
+
+bool Quarip::replaceAgreed(const QString& folder) const
+{
+    QStringList names;
+    for (int row = 1; row <= lvwTracks->topLevelItemCount(); ++row)
+        if (isToRip(row))
+            names << trackFile(row);
+    const QStringList present = ripping::presentIn(folder, names);
+    if (present.isEmpty())
+        return true;
+    const int buttons = dialogs::YesNo | dialogs::Question;
+    return dialogs::msgbox(ripping::replaceQuestion(folder, present), buttons) == dialogs::Yes;
 }
 
 void Quarip::RipTracks()
@@ -117,24 +155,21 @@ void Quarip::ConvertTask(int32_t lCurrentTrack)
     QTreeWidgetItem* row = lvwTracks->topLevelItem(lCurrentTrack - 1);
     lvwTracks->setCurrentItem(row);
     control.TrackToRip(lCurrentTrack);
-    QString extension;
     if (cboConvertTo->currentText() == QLatin1String("MP3")) {
         control.OutputFormat(ripmate::FormatMp3);
-        extension = QStringLiteral(".mp3");
         control.MP3Bitrate(cboMP3Bit->currentText().toInt());
         control.MP3VBRMaxBitrate(cboMP3VBRBit->currentText().toInt());
         control.MP3VBR(chkMP3VBR->isChecked());
         control.MP3VBRQuality(cboQualityMP3->currentIndex());
     } else if (cboConvertTo->currentText() == QLatin1String("WMA")) {
         control.OutputFormat(ripmate::FormatWma);
-        extension = QStringLiteral(".wma");
         control.WMACodecIndex(cboWMACodecs->currentIndex());
         control.WMAFormatIndex(cboWMAFormat->currentIndex());
     }
     const QString title = ripping::cleanName(row->text(TitleColumn));
     row->setText(TitleColumn, title);
     const QString number = row->text(TrackColumn);
-    const QString fileName = ripping::trackFileName(number, title, extension);
+    const QString fileName = trackFile(lCurrentTrack);
     if (!paths::isSafeFileName(fileName)) {
         cRipmate1_RipError(ripmate::CannotWriteOutput, QStringLiteral("\"%1\" cannot name a file").arg(fileName));
         return;

@@ -182,6 +182,19 @@ TEST_F(NewAlbumTest, TheDuplicateTestComparesTheWholeDisplayName)
     EXPECT_FALSE(albums::isCatalogued(records, "O'Brien - B"));
 }
 
+// The grid opens the first album of a name, and shows a relative folder under the music folder.
+TEST_F(NewAlbumTest, TheFolderOfANameIsTheFirstCataloguedUnderTheWholeName)
+{
+    Module1::writesetting(settingkeys::PathToMusic, music());
+    executeSql(catalogue, "INSERT INTO songs (Path, Album) VALUES ('\\A - B/', 'A - B'), ('/m/second/', 'A - B'), "
+                          "('/m/o/', 'O''Brien - B'), ('/m/b/', 'B')");
+    records.Data1.Refresh();
+    EXPECT_EQ(albums::folderNamed(records, "A - B"), music() + "/A - B/");
+    EXPECT_EQ(albums::folderNamed(records, "O'Brien - B"), "/m/o/");
+    EXPECT_EQ(albums::folderNamed(records, "a - b"), std::nullopt);
+    EXPECT_EQ(albums::folderNamed(records, "X - B"), std::nullopt);
+}
+
 TEST_F(NewAlbumTest, JbIniNamesTheDefaultMusicFolder)
 {
     const QString program = env.program();

@@ -1,9 +1,14 @@
-// The ripping rules that need no window: names, the destination, the encoder walk and the poll.
+// The ripping rules that need no window: names, the destination, the files a rip would replace,
+// the encoder walk and the poll.
 #include "jukebox/core/safe_file_name.h"
 #include "jukebox/ripping/encoder_lists.h"
 #include "jukebox/ripping/lookup_poll.h"
+#include "jukebox/ripping/replaced_files.h"
 #include "jukebox/ripping/rip_names.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +57,26 @@ TEST(RipNames, RootAndDestination)
     EXPECT_EQ(pickedRoot("/"), "/");
     EXPECT_EQ(destinationText("/m", "Artist", "Album"), "/m/Artist - Album/");
     EXPECT_EQ(destinationText("/", "Artist", "Album"), "/Artist - Album/");
+}
+
+TEST(ReplacedFiles, OnlyNamesTheFolderHoldsAreAskedAbout)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + "/Album";
+    const QStringList names{"01.  Track 1.mp3", "02.  Track 2.mp3", "03.  Track 3.mp3"};
+    EXPECT_EQ(presentIn(folder, names), QStringList());
+    ASSERT_TRUE(QDir().mkpath(folder + "/03.  Track 3.mp3"));
+    for (const char* name : {"02.  Track 2.mp3", "01.  Track 1.wma", "01.  track 1.mp3"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(folder + "/gone", folder + "/01.  Track 1.mp3"));
+    EXPECT_EQ(presentIn(folder, names), names);
+    EXPECT_EQ(presentIn(folder + "/", {"01.  Track 1.wma", "04.  Track 4.mp3"}), QStringList({"01.  Track 1.wma"}));
+    EXPECT_EQ(replaceQuestion("/m/A - B", {"02.  x.mp3", "03.  y.mp3"}),
+              "The folder \"/m/A - B\" already holds 2 file(s) of the names this rip writes, the first being "
+              "\"02.  x.mp3\".  Replace them?");
 }
 
 TEST(EncoderLists, TheWalkStopsAtTheWantedEntryOrTheLast)

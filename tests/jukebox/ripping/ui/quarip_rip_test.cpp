@@ -13,6 +13,20 @@
 namespace {
 
 const QString catalogued = QStringLiteral("Track(s) successfully ripped and catalogued...");
+const QString nameTaken =
+    QStringLiteral("Brisela already has an album with this name listed!  Please choose a different name.");
+
+QString replaceQuestion(const QString& folder, int files, const QString& first)
+{
+    return QString("The folder \"%1\" already holds %2 file(s) of the names this rip writes, the first being "
+                   "\"%3\".  Replace them?")
+        .arg(folder)
+        .arg(files)
+        .arg(first);
+}
+
+// The replies of a server that does not know the disc.
+const std::vector<QByteArray> unknownDisc{Greeting, HelloReply, "202 No match for disc ID 1202f003.\r\n"};
 
 // What LAME wrote of its settings into an MP3 stream: the first frame's tag ("Info" at a constant
 // rate, "Xing" at a variable one) with the method and quality it records, and the bit rates of
@@ -96,6 +110,8 @@ struct RipTest : RippingScreenTest {
     {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     }
+
+    void ripTwoDiscsUnderOneName(const QString& typedArtist, const QString& folder);
 
     // The file's tag as "title|artist|album|track|genre" and its length in milliseconds.
     static std::pair<QString, int> tagOf(const QString& path)
@@ -289,7 +305,8 @@ TEST_F(RipTest, TheYearTheAlbumKindAndTheMp3SettingsReachTheFiles)
 }
 
 // The same disc ripped again under the same names lands in the folder the catalogue holds, which
-// keeps its one record (a relative one too): the grid shows the album once.
+// keeps its one record (a relative one too): the grid shows the album once. Another format shares
+// no file name with the earlier rip and asks nothing; the same format asks before it replaces.
 TEST_F(RipTest, RippingAnAlbumAgainKeepsItsOneRecord)
 {
     insertDisc();
@@ -301,7 +318,12 @@ TEST_F(RipTest, RippingAnAlbumAgainKeepsItsOneRecord)
     const struct {
         const char* format;
         bool storedRelative; // the record holds the folder relative to the music folder
-    } rips[] = {{"MP3", false}, {"WMA", false}, {"MP3", true}};
+        QStringList boxes;
+    } rips[] = {
+        {"MP3", false, {catalogued}},
+        {"WMA", false, {catalogued}},
+        {"MP3", true, {replaceQuestion(shelf.library() + "/" + album, 2, "01.  Track 1.mp3"), catalogued}},
+    };
     for (const auto& rip : rips) {
         SCOPED_TRACE(rip.format);
         if (rip.storedRelative)
@@ -309,13 +331,138 @@ TEST_F(RipTest, RippingAnAlbumAgainKeepsItsOneRecord)
                                    "UPDATE songs SET Path = '" + relative + "' WHERE Album = '" + album + "'"));
         Quarip& screen = openOffline();
         pick(screen.cboConvertTo, rip.format);
+        shelf.env.dialogs.answers = {dialogs::Yes};
         ASSERT_TRUE(ripToTheEnd(screen)) << boxes().join(" | ").toStdString();
-        EXPECT_EQ(boxes(), QStringList({catalogued}));
+        EXPECT_EQ(boxes(), rip.boxes);
         EXPECT_EQ(records(), QStringList({rip.storedRelative ? relative : shelf.library() + "/" + album + "/"}));
         EXPECT_EQ(shelf.names().count(album), 1) << shelf.names().join(", ").toStdString();
     }
     EXPECT_EQ(entries(shelf.library() + "/" + album),
               QStringList({"01.  Track 1.mp3", "01.  Track 1.wma", "02.  Track 2.mp3", "02.  Track 2.wma"}));
+}
+
+// Two discs that the server does not know, of other tables of contents, typed the same names: the
+// second goes into the first's folder only when the user agrees to replace its tracks.
+void RipTest::ripTwoDiscsUnderOneName(const QString& typedArtist, const QString& folder)
+{
+    serve({{unknownDisc}, {unknownDisc}});
+    const QStringList tracks{"01.  Track 1.mp3", "02.  Track 2.mp3"};
+    const auto openFor = [&](const DiscImageSpec& disc, const QString& name) -> Quarip& {
+        insertDisc(disc, name);
+        Quarip& screen = openRipper();
+        EXPECT_TRUE(lookupEnded(screen));
+        EXPECT_EQ(screen.Label4->text(), "CD Data not found");
+        if (!typedArtist.isEmpty())
+            type(screen.Text2, typedArtist);
+        shelf.env.dialogs.shown.clear();
+        return screen;
+    };
+
+    Quarip& first = openFor(ToneDisc, "first");
+    ASSERT_TRUE(ripToTheEnd(first)) << boxes().join(" | ").toStdString();
+    ASSERT_EQ(boxes(), QStringList({catalogued}));
+    ASSERT_EQ(entries(folder), tracks);
+    const QByteArray firstDiscTrack1 = readFile(folder + "/" + tracks[0]);
+    const QByteArray firstDiscTrack2 = readFile(folder + "/" + tracks[1]);
+    const QStringList catalogue = records();
+
+    Quarip& second = openFor({{FramesPerSecond, 3 * FramesPerSecond}, FramesPerSecond}, "second");
+    shelf.env.dialogs.answers = {dialogs::No};
+    click(second.cmdRip);
+    runEventLoopFor(500);
+    ASSERT_EQ(boxes(), QStringList({replaceQuestion(folder, 2, tracks[0])}));
+    EXPECT_EQ(shelf.env.dialogs.shown.at(0).title, "Brisela");
+    EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, dialogs::YesNo | dialogs::Question);
+    EXPECT_EQ(entries(folder), tracks);
+    EXPECT_EQ(readFile(folder + "/" + tracks[0]), firstDiscTrack1);
+    EXPECT_EQ(readFile(folder + "/" + tracks[1]), firstDiscTrack2);
+    EXPECT_EQ(records(), catalogue);
+    // Nothing started: the names can be changed and the rip started again.
+    ASSERT_EQ(loadedScreen(), &second);
+    EXPECT_EQ(column(second, Quarip::StateColumn), QStringList({"Ready", "Ready", "Ready"}));
+    EXPECT_EQ(second.Label4->text(), "CD Data not found");
+    EXPECT_TRUE(second.cmdRip->isEnabled());
+    EXPECT_TRUE(second.Command1->isEnabled());
+    EXPECT_TRUE(second.Text1->isEnabled() && !second.Text1->isReadOnly());
+    EXPECT_TRUE(second.Text2->isEnabled() && !second.Text2->isReadOnly());
+
+    shelf.env.dialogs.shown.clear();
+    shelf.env.dialogs.answers = {dialogs::Yes};
+    ASSERT_TRUE(ripToTheEnd(second)) << boxes().join(" | ").toStdString();
+    EXPECT_EQ(boxes(), QStringList({replaceQuestion(folder, 2, tracks[0]), catalogued}));
+    EXPECT_EQ(entries(folder), tracks);
+    EXPECT_NEAR(tagOf(folder + "/" + tracks[0]).second, 1000, 100);
+    EXPECT_NEAR(tagOf(folder + "/" + tracks[1]).second, 3000, 100);
+    EXPECT_EQ(records(), catalogue);
+}
+
+TEST_F(RipTest, ASecondDiscOfTheSameNamesReplacesTheFirstsTracksOnlyWhenTheUserAgrees)
+{
+    ripTwoDiscsUnderOneName("", shelf.library() + "/Unknown Artist - Unknown Album");
+}
+
+// The folder asked about is the one the rip writes to: under the artist's folder, by the cleaned names.
+TEST_F(RipTest, ANestedLibraryAsksAboutTheAlbumFolderInTheArtistsFolder)
+{
+    shelf.setting("Program", "Nested", "True");
+    ripTwoDiscsUnderOneName("AC/DC", shelf.library() + "/AC-DC/Unknown Album");
+}
+
+// The grid finds an album's record by its name: a rip under a name the catalogue holds for another
+// folder would make an album that no cover opens. The same disc ripped again into its own folder
+// keeps its name.
+TEST_F(RipTest, ARipMayNotTakeANameCataloguedForAnotherFolder)
+{
+    insertDisc();
+    const QString takenName = "Unknown Artist - Unknown Album";
+    shelf.addAlbum("Elsewhere", colourOf(2));
+    ASSERT_TRUE(
+        executeSql(shelf.catalogue(), "UPDATE songs SET Album = '" + takenName + "' WHERE Album = 'Elsewhere'"));
+    // A file of the name the rip would write waits in the folder the names give: the name is
+    // refused before anything is asked about it.
+    const QString defaultFolder = shelf.library() + "/" + takenName;
+    writeFile(defaultFolder + "/01.  Track 1.mp3", "kept");
+    // Every cover of the grid's first page, clicked with the mouse, opens a folder of its own.
+    const auto expectEveryCoverOpensItsFolder = [&] {
+        Form1& main = shelf.form();
+        QSet<QString> opened;
+        for (size_t slot = 0; slot < main.Image1.size(); ++slot) {
+            if (main.Label5[slot]->text().isEmpty())
+                continue;
+            click(main.Image1[slot]);
+            opened.insert(main.bText15);
+        }
+        const QStringList paths = queryColumn(shelf.catalogue(), "SELECT Path FROM songs");
+        EXPECT_EQ(opened, QSet<QString>(paths.begin(), paths.end()));
+    };
+
+    Quarip& screen = openOffline();
+    const QStringList catalogue = records();
+    const QStringList library = entries(shelf.library());
+    click(screen.cmdRip);
+    runEventLoopFor(300);
+    EXPECT_EQ(boxes(), QStringList({nameTaken}));
+    EXPECT_EQ(entries(shelf.library()), library);
+    EXPECT_EQ(readFile(defaultFolder + "/01.  Track 1.mp3"), "kept");
+    EXPECT_EQ(records(), catalogue);
+    ASSERT_EQ(loadedScreen(), &screen);
+    EXPECT_TRUE(screen.cmdRip->isEnabled());
+    EXPECT_TRUE(screen.Text1->isEnabled() && !screen.Text1->isReadOnly());
+
+    // Another name is free; ripped again under it, the album stays the one record of its folder.
+    const QString folder = shelf.library() + "/Unknown Artist - Second";
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "again" : "first");
+        Quarip& ripper = again ? openOffline() : screen;
+        type(ripper.Text1, "Second");
+        shelf.env.dialogs.shown.clear();
+        shelf.env.dialogs.answers = {dialogs::Yes};
+        ASSERT_TRUE(ripToTheEnd(ripper)) << boxes().join(" | ").toStdString();
+        EXPECT_EQ(boxes(), again ? QStringList({replaceQuestion(folder, 2, "01.  Track 1.mp3"), catalogued})
+                                 : QStringList({catalogued}));
+        EXPECT_EQ(records(), catalogue + QStringList({folder + "/|Unknown Artist - Second|Unknown Artist"}));
+        expectEveryCoverOpensItsFolder();
+    }
 }
 
 // A long first track, so that the rip is still running when the user acts.
