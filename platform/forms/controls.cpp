@@ -1,13 +1,32 @@
 #include "platform/forms/controls.h"
 
+#include "platform/convert/contrast.h"
 #include "platform/convert/pointer_codes.h"
 #include "platform/files/regular_file.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace forms {
+
+namespace {
+
+// The controls that fill their face with the Button or Base colour rather than the Window one.
+bool drawsOwnFace(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget)
+           || qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget)
+           || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+} // namespace
 
 Label::Label(QWidget* parent)
     : QLabel(parent)
@@ -119,11 +138,19 @@ void setBackColor(QWidget* widget, const QColor& colour)
 {
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, colour);
-    // A screen's colour is its own: its buttons and boxes keep theirs, or a dark theme would
-    // leave their dark text on a dark face.
-    if (!widget->isWindow()) {
+    // A screen's or a panel's colour is its own: the buttons and boxes on it keep their face, or a
+    // dark theme would leave their dark text on a dark face.
+    if (drawsOwnFace(widget)) {
         p.setColor(QPalette::Base, colour);
         p.setColor(QPalette::Button, colour);
+    }
+    // A button given a face of its own keeps a caption that can be read on it: the style's, where
+    // it can; a disabled button keeps the style's greyed caption.
+    if (qobject_cast<const QAbstractButton*>(widget)) {
+        const QPalette standard = QApplication::palette(widget);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            p.setColor(group, widget->foregroundRole(),
+                       convert::readableOn(colour, standard.color(group, widget->foregroundRole())));
     }
     widget->setPalette(p);
     widget->setAutoFillBackground(true);

@@ -76,7 +76,8 @@ public:
     void setBackColor(const QColor& colour);
 };
 
-// Solid background colour for a panel, list or label.
+// Solid background colour for a screen, panel, control or label. A screen's or a panel's colour
+// stays off the buttons and boxes on it; a button given a colour keeps a caption readable on it.
 void setBackColor(QWidget* widget, const QColor& colour);
 QColor backColor(const QWidget* widget);
 void setForeColor(QWidget* widget, const QColor& colour);

@@ -1,3 +1,4 @@
+#include "platform/convert/contrast.h"
 #include "platform/convert/convert.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,35 @@ TEST(Convert, ColourNumbersHoldRedInTheLowByte)
     EXPECT_EQ(convert::numberFromColour(c), 12556358u);
     EXPECT_EQ(convert::colourFromText("255"), QColor(255, 0, 0));
     EXPECT_EQ(convert::colourFromText("red"), std::nullopt);
+}
+
+// A caption keeps the colour it was given while that can be read on the face; otherwise it turns
+// black or white, whichever stands out more.
+TEST(Convert, ACaptionIsReadableOnItsFace)
+{
+    struct Case {
+        const char* what;
+        QColor face, wanted, caption;
+    };
+    const Case cases[] = {
+        {"black on black turns white", Qt::black, Qt::black, Qt::white},
+        {"black on near-black turns white", QColor(20, 20, 20), Qt::black, Qt::white},
+        {"black on the default panel blue stays", QColor(70, 152, 191), Qt::black, Qt::black},
+        {"white on light grey turns black", QColor(168, 168, 168), Qt::white, Qt::black},
+        {"black on deep blue turns white", QColor(0, 0, 176), Qt::black, Qt::white},
+        {"black on red stays", QColor(255, 0, 0), Qt::black, Qt::black},
+        {"yellow on red stays", QColor(255, 0, 0), QColor(255, 255, 0), QColor(255, 255, 0)},
+        {"white on yellow turns black", QColor(255, 255, 0), Qt::white, Qt::black},
+        {"navy on mid blue, under 3:1, turns white", QColor(12, 105, 172), QColor(0, 0, 128), Qt::white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(convert::readableOn(c.face, c.wanted), c.caption);
+        EXPECT_GE(convert::contrastRatio(c.face, convert::readableOn(c.face, c.wanted)), convert::readableContrast);
+    }
+    EXPECT_NEAR(convert::contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(convert::contrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_DOUBLE_EQ(convert::contrastRatio(QColor(70, 152, 191), QColor(70, 152, 191)), 1.0);
 }
 
 } // namespace

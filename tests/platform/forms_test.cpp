@@ -1,7 +1,13 @@
+#include "platform/forms/controls.h"
 #include "platform/forms/forms.h"
+#include "tests/support/contrast.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QWindow>
 #include <memory>
 #include <gtest/gtest.h>
@@ -93,6 +99,43 @@ TEST(Forms, AScreenShownInFrontIsKeptOverTheMainScreenOrItsOwner)
     forms::showInFront(main); // the main screen is no window's transient
     EXPECT_EQ(main.windowHandle()->transientParent(), nullptr);
     forms::setMainScreen(nullptr);
+}
+
+// A panel's colour fills the panel only: the button and the list on it keep their faces. A button
+// given a colour itself takes it, with a caption that can be read on it.
+TEST(Forms, APanelsColourStaysOffItsControlsAndAColouredButtonKeepsItsCaptionReadable)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* panel = new QFrame(&window);
+    panel->setGeometry(0, 0, 300, 200);
+    auto* button = new QPushButton(QStringLiteral("Refresh"), panel);
+    button->setGeometry(20, 20, 120, 30);
+    auto* list = new QListWidget(panel);
+    list->setGeometry(20, 70, 200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QPalette standard = QApplication::palette(button);
+    for (const QColor& dark : {QColor(Qt::black), QColor(24, 32, 48)}) {
+        forms::setBackColor(panel, dark);
+        EXPECT_EQ(panel->grab().toImage().pixelColor(280, 190), dark);
+        EXPECT_EQ(button->palette().color(QPalette::Button), standard.color(QPalette::Button));
+        EXPECT_EQ(list->palette().color(QPalette::Base), QApplication::palette(list).color(QPalette::Base));
+    }
+
+    for (const QColor& face : {QColor(Qt::black), QColor(0, 0, 176), QColor(70, 152, 191), QColor(Qt::white)}) {
+        SCOPED_TRACE(face.name().toStdString());
+        forms::setBackColor(button, face);
+        EXPECT_EQ(button->palette().color(QPalette::Button), face);
+        const QColor caption = button->palette().color(QPalette::ButtonText);
+        EXPECT_GE(contrastRatio(face, caption), convert::readableContrast);
+        EXPECT_GT(pixelsStandingOut(button->grab(button->rect().adjusted(4, 4, -4, -4)).toImage(), face), 20);
+        // The style's caption stays where it can be read.
+        if (contrastRatio(face, standard.color(QPalette::ButtonText)) >= convert::readableContrast) {
+            EXPECT_EQ(caption, standard.color(QPalette::ButtonText));
+        }
+    }
 }
 
 } // namespace

@@ -1,34 +1,67 @@
 #pragma once
-// Whether a picture can be seen against a colour, by the contrast ratio of relative luminances
-// (1:1 for equal colours up to 21:1 for black on white; 3:1 is the least a control's picture
-// needs to be made out).
+// Whether a picture can be seen against a colour, measured on pixels with the program's own
+// contrast ratio (platform/convert/contrast.h).
+
+#include "platform/convert/contrast.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
-#include <algorithm>
-#include <cmath>
+#include <QRect>
+#include <optional>
 
-inline double relativeLuminance(const QColor& colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-inline double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using convert::contrastRatio;
+using convert::relativeLuminance;
 
 // The number of the picture's pixels that stand out from `against` by at least `ratio`.
-inline int pixelsStandingOut(const QImage& picture, const QColor& against, double ratio = 3.0)
+inline int pixelsStandingOut(const QImage& picture, const QColor& against, double ratio = convert::readableContrast)
 {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             count += contrastRatio(picture.pixelColor(x, y), against) >= ratio;
     return count;
+}
+
+// A caption as drawn on a face: the face is the commonest colour of the row through the
+// caption's middle, beside the caption where the face shows there; the ink is the caption's pixel
+// that stands out from the face most, and `strokes` counts its pixels standing out by 3:1.
+struct DrawnCaption {
+    QColor face;
+    QColor ink;
+    double ratio = 1.0;
+    int strokes = 0;
+};
+
+inline DrawnCaption drawnCaption(const QImage& picture, const QRect& face, const QRect& caption)
+{
+    const auto commonest = [&](bool besideOnly) {
+        QHash<QRgb, int> counts;
+        const int y = caption.center().y();
+        for (int x = face.left(); x <= face.right(); ++x)
+            if (!besideOnly || x < caption.left() || x > caption.right())
+                ++counts[picture.pixel(x, y)];
+        QRgb found = picture.pixel(caption.center());
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                found = it.key();
+            }
+        return most > 0 ? std::optional<QColor>(QColor::fromRgb(found)) : std::nullopt;
+    };
+    DrawnCaption drawn;
+    drawn.face = commonest(true).value_or(commonest(false).value_or(QColor()));
+    drawn.ink = drawn.face;
+    const QImage part = picture.copy(caption);
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+            const double ratio = contrastRatio(part.pixelColor(x, y), drawn.face);
+            if (ratio > drawn.ratio) {
+                drawn.ratio = ratio;
+                drawn.ink = part.pixelColor(x, y);
+            }
+        }
+    drawn.strokes = pixelsStandingOut(part, drawn.face);
+    return drawn;
 }
