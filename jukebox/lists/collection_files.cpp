@@ -46,15 +46,18 @@ bool fitsCollection(const QString& album)
     return !album.contains(QLatin1Char('\n')) && !album.contains(QLatin1Char('\r'));
 }
 
-bool writeCollection(const QString& path, const QStringList& albums)
+bool writeCollection(const QString& path, const QStringList& albums, QString* error)
 {
     QString text;
     for (const QString& album : albums) {
-        if (!fitsCollection(album))
+        if (!fitsCollection(album)) {
+            if (error)
+                *error = QStringLiteral("an album name in the list holds a line break");
             return false;
+        }
         text += album + QStringLiteral("\r\n");
     }
-    return textfile::replace(path, text);
+    return textfile::replace(path, text, error);
 }
 
 } // namespace lists

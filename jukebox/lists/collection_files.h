@@ -31,7 +31,8 @@ std::optional<QStringList> readCollection(const QString& path);
 bool fitsCollection(const QString& album);
 
 // Replaces the collection file with the names, each ended by CR LF. False when it could not be
-// written or a name does not fit a collection; the file is then as it was.
-bool writeCollection(const QString& path, const QStringList& albums);
+// written or a name does not fit a collection; the file is then as it was, and `error`, when
+// given, receives the reason.
+bool writeCollection(const QString& path, const QStringList& albums, QString* error = nullptr);
 
 } // namespace lists

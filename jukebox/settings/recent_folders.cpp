@@ -1,5 +1,6 @@
 #include "jukebox/settings/recent_folders.h"
 
+#include "platform/dialogs/dialogs.h"
 #include "platform/shell/shell.h"
 #include "platform/textfile/text_writer.h"
 #include "platform/textfile/textfile.h"
@@ -30,12 +31,22 @@ QStringList read(const QString& path)
     return listed;
 }
 
-bool write(const QString& path, const QString& boxText, const QStringList& listed)
+bool write(const QString& path, const QString& boxText, const QStringList& listed, QString* error)
 {
-    QString text = boxText + QLatin1String("\r\n");
-    for (const QString& folder : listed)
-        text += folder + QLatin1String("\r\n");
-    return textfile::replace(path, text);
+    QString text;
+    for (const QString& folder : QStringList{boxText} + listed)
+        if (textfile::isStorableText(folder))
+            text += folder + QLatin1String("\r\n");
+    return textfile::replace(path, text, error);
+}
+
+bool save(const QString& boxText, const QStringList& listed)
+{
+    QString error;
+    if (write(filePath(), boxText, listed, &error))
+        return true;
+    dialogs::tellNotSaved(QStringLiteral("The list of recent music folders"), filePath(), error);
+    return false;
 }
 
 } // namespace recentfolders

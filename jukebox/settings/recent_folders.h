@@ -16,8 +16,13 @@ QString filePath();
 // line that repeats an earlier one exactly. A missing or unreadable file lists nothing.
 QStringList read(const QString& path);
 
-// The folder in the box first, then the listed folders, each line ended by CR LF. False when
-// the file could not be replaced; the old one is then kept.
-bool write(const QString& path, const QString& boxText, const QStringList& listed);
+// The folder in the box first, then the listed folders, each line ended by CR LF. A folder the
+// file could not give back as it was (textfile::isStorableText: a line break, a name that is not
+// UTF-8) is left out. False when the file could not be replaced; the old one is then kept and
+// `error`, when given, receives the system's reason.
+bool write(const QString& path, const QString& boxText, const QStringList& listed, QString* error = nullptr);
+
+// Writes the program's file as `write` does; when it cannot, tells the user which file and why.
+bool save(const QString& boxText, const QStringList& listed);
 
 } // namespace recentfolders

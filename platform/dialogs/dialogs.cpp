@@ -3,6 +3,7 @@
 #include "platform/textfile/textfile.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 namespace dialogs {
 namespace {
@@ -79,6 +80,37 @@ bool storableOrTold(const QString& name)
                           "Brisela could not store it. Nothing was changed; rename it or choose another.")
                .arg(name));
     return false;
+}
+
+bool storableInBoxOrTold(const QString& caption, const QString& typed, const QString& store)
+{
+    const std::optional<textfile::TextFault> fault = textfile::textFault(typed);
+    if (!fault)
+        return true;
+    QString what;
+    switch (*fault) {
+    case textfile::TextFault::LineBreak:
+        what = QStringLiteral("a line break");
+        break;
+    case textfile::TextFault::ControlCharacter:
+        what = QStringLiteral("a control character");
+        break;
+    case textfile::TextFault::NotText:
+        what = QStringLiteral("a character that is not valid text");
+        break;
+    }
+    msgbox(QStringLiteral("The box \"%1\" holds %2, which %3 cannot keep. Nothing was saved; take it out of the "
+                          "box and try again.")
+               .arg(caption, what, store));
+    return false;
+}
+
+void tellNotSaved(const QString& what, const QString& path, const QString& reason)
+{
+    const QString why = reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
+    const QString left = QFileInfo::exists(path) ? QStringLiteral("The file keeps what it held before.")
+                                                 : QStringLiteral("No file was made.");
+    msgbox(QStringLiteral("%1 could not be saved: %2 could not be written%3. %4").arg(what, path, why, left));
 }
 
 } // namespace dialogs

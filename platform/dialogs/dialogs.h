@@ -84,6 +84,15 @@ inline std::optional<FontChoice> font(const FontChoice& initial)
 // that it no longer names the folder or file on disk, or one that holds a control character.
 bool storableOrTold(const QString& name);
 
+// False, after telling the user, when what was typed in the box captioned `caption` cannot be kept
+// in the file named `store` (textfile::isStorableText): the message names the box and what is
+// wrong with the text in it.
+bool storableInBoxOrTold(const QString& caption, const QString& typed, const QString& store);
+
+// Tells the user that `what` was not saved because the file at `path` could not be written, with
+// the system's reason when there is one. The writers leave an old file whole.
+void tellNotSaved(const QString& what, const QString& path, const QString& reason = {});
+
 // The pickers refuse such a name where it is picked: the caller sees a cancel and keeps what it had.
 inline QString folder(const QString& title, const QString& startFolder)
 {

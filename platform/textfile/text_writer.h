@@ -8,9 +8,10 @@
 namespace textfile {
 
 // Replaces the file's content with `text` (line ends as the caller wrote them). False when the
-// file could not be replaced; the old file is then unchanged. The folder is not created.
-bool replace(const QString& path, const QString& text);
-// The same with the text already encoded; `error`, when given, receives the reason of a failure.
+// file could not be replaced; the old file is then unchanged, and `error`, when given, receives the
+// system's reason ("Permission denied"). The folder is not created.
+bool replace(const QString& path, const QString& text, QString* error = nullptr);
+// The same with the text already encoded.
 bool replace(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace textfile

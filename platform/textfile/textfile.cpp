@@ -53,13 +53,26 @@ QString decode(const QByteArray& bytes)
 
 bool isStorableText(QStringView text)
 {
-    if (!text.isValidUtf16())
-        return false;
-    for (const QChar c : text) {
-        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::ReplacementCharacter)
-            return false;
+    return !textFault(text);
+}
+
+std::optional<TextFault> textFault(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return TextFault::LineBreak;
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+            return TextFault::ControlCharacter;
+        if (c == QChar::ReplacementCharacter || c.isLowSurrogate())
+            return TextFault::NotText;
+        if (c.isHighSurrogate()) {
+            if (i + 1 == text.size() || !text[i + 1].isLowSurrogate())
+                return TextFault::NotText;
+            ++i; // the pair is one character
+        }
     }
-    return true;
+    return std::nullopt;
 }
 
 std::optional<Lines> readLines(const QString& path, qint64 maxBytes)

@@ -17,6 +17,15 @@ QString decode(const QByteArray& bytes);
 // no longer names the entry on disk).
 bool isStorableText(QStringView text);
 
+// What keeps a text from being stored so, for telling the user.
+enum class TextFault {
+    LineBreak,        // CR or LF
+    ControlCharacter, // any other control character but tab
+    NotText,          // a lone surrogate or the replacement character
+};
+// The first fault of the text; nullopt for a storable one.
+std::optional<TextFault> textFault(QStringView text);
+
 struct Lines {
     QStringList lines;
     bool whole = true; // false: the file went on past the bytes read

@@ -43,17 +43,30 @@ TEST(TextFile, ReadStoppedAtItsLimitKeepsTheCompleteLinesAsDecoded)
 }
 
 // What a line keeps as it was: a tab does, a control character, the replacement character
-// (bytes that were no UTF-8, a file name's among them) and a lone surrogate do not.
+// (bytes that were no UTF-8, a file name's among them) and a lone surrogate do not; the first
+// fault is the one named.
 TEST(TextFile, StorableTextHoldsNoControlReplacementOrLoneSurrogate)
 {
     const QString replaced = QFile::decodeName("/music/Musique d'\xe9t\xe9");
     ASSERT_TRUE(replaced.contains(QChar::ReplacementCharacter)) << "how Qt reads a name that is not UTF-8";
     for (const QString& good : {QString(), QString("a\tb"), QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"),
-                                QString::fromUtf8("\xf0\x9f\x8e\xb5"), QString(QChar(0x85))})
+                                QString::fromUtf8("\xf0\x9f\x8e\xb5"), QString(QChar(0x85))}) {
         EXPECT_TRUE(textfile::isStorableText(good)) << good.toStdString();
-    for (const QString& bad : {replaced, QString("a\nb"), QString("a\rb"), QString("a\x01"), QString(QChar(0)),
-                               QString("x\x1b"), QString(QChar(0xD800)), QString("a") + QChar(0xDC00)})
-        EXPECT_FALSE(textfile::isStorableText(bad)) << bad.toStdString();
+        EXPECT_EQ(textfile::textFault(good), std::nullopt) << good.toStdString();
+    }
+    using textfile::TextFault;
+    struct Bad {
+        QString text;
+        TextFault fault;
+    };
+    for (const Bad& bad : {Bad{replaced, TextFault::NotText}, Bad{"a\nb", TextFault::LineBreak},
+                           Bad{"a\rb", TextFault::LineBreak}, Bad{"a\x01", TextFault::ControlCharacter},
+                           Bad{QString(QChar(0)), TextFault::ControlCharacter}, Bad{"x\x1b\n", TextFault::ControlCharacter},
+                           Bad{QString(QChar(0xD800)) + "\n", TextFault::NotText},
+                           Bad{QString("a") + QChar(0xDC00), TextFault::NotText}}) {
+        EXPECT_FALSE(textfile::isStorableText(bad.text)) << bad.text.toStdString();
+        EXPECT_EQ(textfile::textFault(bad.text), bad.fault) << bad.text.toStdString();
+    }
 }
 
 } // namespace

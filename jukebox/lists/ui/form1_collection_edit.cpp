@@ -8,9 +8,14 @@ namespace {
 
 const QString clickCovers = QStringLiteral("Please click on album covers to add them to this collection");
 
-QString notSaved(const QString& title)
+// Writes the albums to the collection's file; when it cannot, tells the user which file and why.
+bool savedOrTold(const QString& title, const QString& path, const QStringList& albums)
 {
-    return QStringLiteral("Collection %1 could not be saved; its file was not changed.").arg(title);
+    QString error;
+    if (lists::writeCollection(path, albums, &error))
+        return true;
+    dialogs::tellNotSaved(QStringLiteral("Collection ") + title, path, error);
+    return false;
 }
 
 } // namespace
@@ -58,12 +63,11 @@ void Form1::CollSave_Click()
         dialogs::msgbox(clickCovers);
         return;
     }
-    // A list that could not be written stays, and building goes on.
+    // A list that could not be written stays, and building goes on. The title was refused when
+    // typed if it could name no file.
     const std::optional<QString> fileName = lists::collectionFileName(newcollname);
-    if (!fileName || !lists::writeCollection(collectionPath(*fileName), workingList())) {
-        dialogs::msgbox(notSaved(newcollname));
+    if (!fileName || !savedOrTold(newcollname, collectionPath(*fileName), workingList()))
         return;
-    }
     CollLabel1[0]->show();
     collImage1[0]->show();
     Command1->setEnabled(true);
@@ -108,11 +112,10 @@ void Form1::mnurtr_Click()
 
 void Form1::Command3_Click()
 {
-    // A list that could not be written stays, and editing goes on.
-    if (opencollectionfile.isEmpty() || !lists::writeCollection(collectionPath(opencollectionfile), workingList())) {
-        dialogs::msgbox(notSaved(opencollection));
+    // A list that could not be written stays, and editing goes on. Only a collection opened from
+    // its file is edited.
+    if (opencollectionfile.isEmpty() || !savedOrTold(opencollection, collectionPath(opencollectionfile), workingList()))
         return;
-    }
     collectionedit = false;
     setGridEnabled(false);
     collectionopen = false;

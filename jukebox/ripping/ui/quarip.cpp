@@ -306,7 +306,7 @@ void Quarip::Command4_Click()
         riproot = ripping::pickedRoot(folder);
         txtdest->setText(ripping::destinationText(riproot, Text2->text(), Text1->text()));
     }
-    recentfolders::write(recentfolders::filePath(), riproot, {});
+    recentfolders::save(riproot, {});
 }
 
 void Quarip::Command1_Click()

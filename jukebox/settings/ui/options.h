@@ -39,6 +39,8 @@ public:
     QWidget* body;              // everything below the menu bar
     QLineEdit* Text1;           // cover size, twips
     QLineEdit* Text2;           // cover gap, twips
+    forms::Label* lblsize;      // Text1's caption
+    forms::Label* lblgap;       // Text2's caption
     QFrame* Picture1;           // preview area; its back colour shows where there is no wallpaper
     forms::Image* Image2;       // wallpaper preview, stretched over the preview area
     forms::Image* Image1;       // sample cover
@@ -179,8 +181,6 @@ private:
     void applyToMainScreen(Form1& main);
     // The main screen the settings apply to.
     static Form1& mainScreen();
-    // Tells the user that a settings write failed (the file keeps its old content).
-    static void tellNotSaved(const QString& what, const QString& path);
     // Writes the settings, each whatever became of the others, and names those not saved.
     static void writeSettings(const std::vector<optionssettings::Write>& writes);
 };

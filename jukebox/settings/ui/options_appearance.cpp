@@ -9,6 +9,7 @@
 #include "jukebox/core/ui/form1.h"
 #include "jukebox/settings/themes.h"
 #include "platform/convert/convert.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/forms/design.h"
 #include "platform/shell/shell.h"
 
@@ -93,7 +94,7 @@ void Options::Label2_Click()
     forms::setBackColor(Picture4, convert::colourFromNumber(*chosen));
     // The button bar shows the panel colour, rather than a picture, from the next grid rebuild.
     if (!Module1::writesetting(settingkeys::Wallpaper2, themes::noPicture))
-        tellNotSaved(QStringLiteral("The button bar's picture setting"), Module1::settingsPath());
+        dialogs::tellNotSaved(QStringLiteral("The button bar's picture setting"), Module1::settingsPath());
 }
 
 bool Options::mnufc_Click()
@@ -139,7 +140,7 @@ void Options::chooseGenreColour(void (*apply)(QWidget*, const QColor&), const se
     if (!screen.lblgenre.empty())
         apply(screen.lblgenre[0], convert::colourFromNumber(*chosen));
     if (!Module1::writesetting(key, QString::number(*chosen)))
-        tellNotSaved(what, Module1::settingsPath());
+        dialogs::tellNotSaved(what, Module1::settingsPath());
     screen.unloader();
 }
 

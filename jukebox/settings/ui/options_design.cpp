@@ -101,10 +101,12 @@ void Options::createControls()
     Text4->setToolTip(QStringLiteral("Wallpaper behind the covers"));
     setTwips(Text4, 240, 5220, 6000, 390);
 
-    setTwips(caption(body, "lblsize", QStringLiteral("Cover size (twips)")), 6600, 300, 2100, 330);
+    lblsize = caption(body, "lblsize", QStringLiteral("Cover size (twips)"));
+    setTwips(lblsize, 6600, 300, 2100, 330);
     Text1 = child<QLineEdit>(body, "Text1");
     setTwips(Text1, 8760, 240, 1800, 390);
-    setTwips(caption(body, "lblgap", QStringLiteral("Gap between covers")), 6600, 780, 2100, 330);
+    lblgap = caption(body, "lblgap", QStringLiteral("Gap between covers"));
+    setTwips(lblgap, 6600, 780, 2100, 330);
     Text2 = child<QLineEdit>(body, "Text2");
     setTwips(Text2, 8760, 720, 1800, 390);
 

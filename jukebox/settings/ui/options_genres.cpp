@@ -24,7 +24,7 @@ void Options::cmdCommand4_Click()
     txtText6->setPlainText(QString(cleaned).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     // A list that cannot be written stays in the box, so the user's edits are not lost.
     if (!genrelist::save(genrelist::filePath(), cleaned)) {
-        tellNotSaved(QStringLiteral("The genre list"), genrelist::filePath());
+        dialogs::tellNotSaved(QStringLiteral("The genre list"), genrelist::filePath());
         return;
     }
     Picture5->hide();

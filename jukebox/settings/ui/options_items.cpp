@@ -21,7 +21,7 @@ void Options::muplarnd_Click()
 void Options::mnuKB_Click()
 {
     if (!Module1::writesetting(settingkeys::VirtualKB, convert::truthText(mnuKB->isChecked())))
-        tellNotSaved(QStringLiteral("The keyboard setting"), Module1::settingsPath());
+        dialogs::tellNotSaved(QStringLiteral("The keyboard setting"), Module1::settingsPath());
 }
 
 void Options::mnunf_Click()
@@ -37,7 +37,7 @@ void Options::mnunf_Click()
         return;
     screen.VarFav = *count;
     if (!Module1::writesetting(settingkeys::FavouriteCount, *count))
-        tellNotSaved(QStringLiteral("The number of favourite albums"), Module1::settingsPath());
+        dialogs::tellNotSaved(QStringLiteral("The number of favourite albums"), Module1::settingsPath());
 }
 
 void Options::mnuopenhelp_Click()

@@ -67,7 +67,7 @@ void Options::mnurdme_Click()
 void Options::mnuframe_Click()
 {
     if (!Module1::writesetting(settingkeys::ShowBorders, convert::truthText(mnuframe->isChecked())))
-        tellNotSaved(QStringLiteral("The frame border setting"), Module1::settingsPath());
+        dialogs::tellNotSaved(QStringLiteral("The frame border setting"), Module1::settingsPath());
 }
 
 void Options::mnusg_Click()
@@ -75,7 +75,7 @@ void Options::mnusg_Click()
     for (QAction* genreItem : {mnglc, mnugfc, mnuwgl})
         genreItem->setEnabled(mnusg->isChecked());
     if (!Module1::writesetting(settingkeys::ShowGenres, convert::truthText(mnusg->isChecked())))
-        tellNotSaved(QStringLiteral("The genre label setting"), Module1::settingsPath());
+        dialogs::tellNotSaved(QStringLiteral("The genre label setting"), Module1::settingsPath());
     Form1& screen = mainScreen();
     screen.unloader();
     screen.Slider1->hide();
@@ -85,7 +85,7 @@ void Options::mnusg_Click()
 void Options::mnuwgl_Click()
 {
     if (!Module1::writesetting(settingkeys::LabelWidth, convert::truthText(mnuwgl->isChecked())))
-        tellNotSaved(QStringLiteral("The genre label width"), Module1::settingsPath());
+        dialogs::tellNotSaved(QStringLiteral("The genre label width"), Module1::settingsPath());
     mainScreen().unloader();
 }
 

@@ -10,15 +10,11 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/shell/shell.h"
 
+#include <QFileInfo>
+
 Form1& Options::mainScreen()
 {
     return forms::instance<Form1>();
-}
-
-void Options::tellNotSaved(const QString& what, const QString& path)
-{
-    dialogs::msgbox(QStringLiteral("%1 could not be saved: %2 could not be written. The file keeps what it held before.")
-                        .arg(what, path));
 }
 
 void Options::Command1_Click()
@@ -29,8 +25,7 @@ void Options::Command1_Click()
     QStringList listed;
     for (int i = 0; i < Combo1->count(); ++i)
         listed << Combo1->itemText(i);
-    if (!recentfolders::write(recentfolders::filePath(), Combo1->currentText(), listed))
-        tellNotSaved(QStringLiteral("The list of recent music folders"), recentfolders::filePath());
+    recentfolders::save(Combo1->currentText(), listed);
     hide();
     Form1& screen = mainScreen();
     applyToMainScreen(screen);
@@ -85,9 +80,13 @@ bool Options::saver()
     v.scannested = scannested;
     v.nestedShown = mnunest->isChecked();
     v.addRandomSongs = muplarnd->isChecked();
+    // What the settings file cannot keep is refused before any key is written: the two size boxes
+    // by their captions; the names (the wallpaper's above all) as the pickers refuse a name.
+    const QString store = QFileInfo(Module1::settingsPath()).fileName();
+    if (!dialogs::storableInBoxOrTold(lblsize->text(), Text1->text(), store)
+        || !dialogs::storableInBoxOrTold(lblgap->text(), Text2->text(), store))
+        return false;
     const std::vector<optionssettings::Write> writes = optionssettings::saverWrites(v);
-    // A typed or pasted name the settings file cannot keep is refused as the pickers refuse it,
-    // before any key is written.
     for (const optionssettings::Write& w : writes)
         if (!dialogs::storableOrTold(w.value))
             return false;

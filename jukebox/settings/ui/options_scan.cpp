@@ -246,7 +246,7 @@ void Options::scanner(libraryscan::Layout layout)
         screen.unloader();
     }
     if (!Module1::writesetting(settingkeys::PathToMusic, root))
-        tellNotSaved(QStringLiteral("The music folder"), Module1::settingsPath());
+        dialogs::tellNotSaved(QStringLiteral("The music folder"), Module1::settingsPath());
 }
 
 bool Options::rebuildMayDrop(const QStringList& missing)

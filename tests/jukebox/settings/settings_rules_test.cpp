@@ -61,10 +61,20 @@ TEST_F(SettingsRules, RecentFoldersWriteTheBoxFirstAndKeepTheOldFileWhenTheWrite
     EXPECT_EQ(readFile(path), "/box\r\n/a\r\n/box\r\n");
     {
         FileSizeLimit full(4);
-        EXPECT_FALSE(recentfolders::write(path, "/a much longer folder", {"/and more"}));
+        QString error;
+        EXPECT_FALSE(recentfolders::write(path, "/a much longer folder", {"/and more"}, &error));
+        EXPECT_EQ(error, "File too large");
     }
     EXPECT_EQ(readFile(path), "/box\r\n/a\r\n/box\r\n");
     EXPECT_EQ(QDir(env.program() + "/files").entryList(QDir::Files), QStringList{"paths.txt"}) << "no stray temporary file";
+}
+
+// A folder the file could not give back is no line of it: a line break would make two folders.
+TEST_F(SettingsRules, RecentFoldersLeaveOutWhatTheFileCannotKeep)
+{
+    const QString path = writeFile(env.program() + "/files/paths.txt", "/old\r\n");
+    ASSERT_TRUE(recentfolders::write(path, "/two\nfolders", {"/a", QString("/b") + QChar(0xFFFD), "/c\x1b", "/d"}));
+    EXPECT_EQ(readFile(path), "/a\r\n/d\r\n");
 }
 
 // ---- genre list ----

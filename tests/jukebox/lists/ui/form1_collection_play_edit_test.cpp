@@ -6,6 +6,7 @@
 #include "tests/jukebox/lists/ui/collections_fixture.h"
 
 #include "tests/support/file_size_limit.h"
+#include "tests/support/unwritable_folder.h"
 
 namespace {
 
@@ -245,24 +246,26 @@ TEST_F(CollectionPlay, TitlesThatCannotNameAFileAreRefused)
     EXPECT_EQ(QDir(shelf.env.root()).entryList({"*.ply"}, QDir::Files), QStringList{});
 }
 
-TEST_F(CollectionPlay, ASaveThatFailsSaysSoAndKeepsTheOldFile)
+TEST_F(CollectionPlay, ASaveThatFailsSaysWhyAndKeepsTheOldFile)
 {
     writePly("Mix.ply", "Alpha\r\n");
     startShown();
     enterCollections();
     ScriptedRandom::Scope draws({0.0});
 
-    // A new collection: the albums stay listed and building goes on.
+    // A new collection in a program folder this account may not write: the albums stay listed
+    // and building goes on.
     shelf.env.dialogs.inputs = {"Big"};
     clickWidget(form->NewColl);
     ASSERT_EQ(tapCover("Beta"), "");
     ASSERT_EQ(tapCover("Alpha"), "");
     shelf.env.dialogs.shown.clear();
     {
-        FileSizeLimit full(4);
+        UnwritableFolder installed(shelf.env.program());
         clickWidget(form->CollSave);
     }
-    EXPECT_EQ(messages(), QStringList{"Collection Big could not be saved; its file was not changed."});
+    EXPECT_EQ(messages(), QStringList{"Collection Big could not be saved: " + plyPath("Big.ply") +
+                                      " could not be written (Permission denied). No file was made."});
     EXPECT_EQ(plyFiles(), QStringList{"Mix.ply"});
     EXPECT_EQ(listed(), (QStringList{"Beta", "Alpha"}));
     EXPECT_TRUE(form->CollSave->isEnabled());
@@ -279,7 +282,8 @@ TEST_F(CollectionPlay, ASaveThatFailsSaysSoAndKeepsTheOldFile)
         FileSizeLimit full(4);
         clickWidget(form->Command3);
     }
-    EXPECT_EQ(messages(), QStringList{"Collection Mix could not be saved; its file was not changed."});
+    EXPECT_EQ(messages(), QStringList{"Collection Mix could not be saved: " + plyPath("Mix.ply") +
+                                      " could not be written (File too large). The file keeps what it held before."});
     EXPECT_EQ(ply("Mix.ply"), "Alpha\r\n");
     EXPECT_TRUE(form->collectionedit);
     EXPECT_FALSE(form->Command3->isHidden());

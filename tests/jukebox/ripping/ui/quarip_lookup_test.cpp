@@ -3,6 +3,7 @@
 #include "tests/jukebox/ripping/ui/ripping_screen.h"
 
 #include "platform/activex/control_registry.h"
+#include "tests/support/unwritable_folder.h"
 
 #include <QFileInfo>
 
@@ -204,6 +205,18 @@ TEST_F(LookupTest, TheChosenFolderBecomesTheRootAndTheOneRecentFolder)
     EXPECT_EQ(shelf.env.dialogs.shown.back().title, "Locate the area to save your music files");
     EXPECT_EQ(screen.riproot, "/data");
     EXPECT_EQ(screen.txtdest->text(), "/data/Unknown Artist - Unknown Album/");
+    EXPECT_EQ(readFile(recent), "/data\r\n");
+
+    // A program folder this account may not write: each press says once which file and why.
+    shelf.env.dialogs.shown.clear();
+    {
+        UnwritableFolder installed(shelf.env.program() + "/files");
+        click(screen.Command4);
+    }
+    ASSERT_EQ(shelf.env.dialogs.shown.size(), 2u) << "the picker, then one box";
+    EXPECT_EQ(shelf.env.dialogs.shown[1].text, "The list of recent music folders could not be saved: " + recent +
+                                                   " could not be written (Permission denied). The file keeps what it "
+                                                   "held before.");
     EXPECT_EQ(readFile(recent), "/data\r\n");
 }
 

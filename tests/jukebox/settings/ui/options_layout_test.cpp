@@ -5,6 +5,8 @@
 #include "platform/forms/twips.h"
 #include "platform/screen/screen.h"
 
+#include <QClipboard>
+
 namespace {
 
 using LayoutItems = OptionsFixture;
@@ -45,6 +47,43 @@ TEST_F(LayoutItems, ThePreviewTakesTheSizeTyped)
     EXPECT_EQ(options.Image1->height(), screen::toPixels(2600));
     retype(options.Text1, "big");
     EXPECT_EQ(options.Image1->width(), screen::toPixels(2600)) << "no size: the sample keeps its size";
+}
+
+// What settings.ini cannot keep, pasted or typed into a size box, is refused by "Okay" with the box's
+// caption and the fault; the screen stays open and no key is written.
+TEST_F(LayoutItems, ASizeOrGapTheSettingsCannotKeepIsRefusedNamingItsBox)
+{
+    start();
+    Options& options = openSettings();
+    struct Case {
+        QLineEdit* box;
+        QString pasted;
+        QString said;
+    };
+    const QString tail = ", which settings.ini cannot keep. Nothing was saved; take it out of the box and try again.";
+    for (const Case& c : {Case{options.Text1, "25\n00", "The box \"Cover size (twips)\" holds a line break" + tail},
+                          Case{options.Text2, "1\x1b" "30", "The box \"Gap between covers\" holds a control character" + tail},
+                          Case{options.Text2, QString("13") + QChar(QChar::ReplacementCharacter),
+                               "The box \"Gap between covers\" holds a character that is not valid text" + tail}}) {
+        SCOPED_TRACE(c.said.toStdString());
+        const QByteArray settings = readFile(ini());
+        QGuiApplication::clipboard()->setText(c.pasted);
+        retype(c.box, "");
+        QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(c.box->text(), c.pasted);
+        shelf.env.dialogs.shown.clear();
+        click(options.Command1);
+
+        EXPECT_EQ(shelf.env.dialogs.texts(), QStringList{c.said});
+        ASSERT_TRUE(forms::isLoaded<Options>());
+        EXPECT_TRUE(options.isVisible());
+        EXPECT_EQ(readFile(ini()), settings);
+        retype(c.box, "130");
+    }
+    click(options.Command1);
+    EXPECT_FALSE(forms::isLoaded<Options>());
+    EXPECT_EQ(stored("Display", "Thumbnail Size"), "800") << "a size below 800 becomes 800";
+    EXPECT_EQ(stored("Display", "Thumbnail Gap"), "130");
 }
 
 TEST_F(LayoutItems, TrackListTextSizeIsClampedAndKeptForOkay)

@@ -8,6 +8,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/pointer_input.h"
 #include "tests/support/sqlite_files.h"
+#include "tests/support/unwritable_folder.h"
 
 #include <QFile>
 #include <QTimer>
@@ -253,6 +254,7 @@ TEST_F(ScanPanel, AFolderNameTheSettingsCannotKeepIsRefusedBeforeAnythingChanges
     const QString replaced = tree() + "/Musique d'" + QChar(QChar::ReplacementCharacter) + "t";
     track("Musique d'" + QString(QChar(QChar::ReplacementCharacter)) + "t/Artist/Album/01.mp3");
     start();
+    writeFile(program() + "/files/paths.txt", "/kept\r\n");
     const QStringList before = catalogued();
     Options& options = openPanel(shelf.library());
     const QString latin1 = QFile::decodeName(QFile::encodeName(shelf.env.music()) + "/Musique d'\xe9t\xe9");
@@ -278,6 +280,40 @@ TEST_F(ScanPanel, AFolderNameTheSettingsCannotKeepIsRefusedBeforeAnythingChanges
     EXPECT_EQ(catalogued(), before);
     EXPECT_EQ(stored("Program", "Path to Music"), shelf.library());
     EXPECT_EQ(profile::problem(ini()), std::nullopt);
+
+    // Nor does the refused text join the recent folders when the user leaves through "Okay", and
+    // nothing is told a second time.
+    shelf.env.dialogs.shown.clear();
+    clickWidget(options.Command10);
+    clickWidget(options.Command1);
+    EXPECT_FALSE(forms::isLoaded<Options>());
+    EXPECT_EQ(readFile(program() + "/files/paths.txt"), "/kept\r\n");
+    EXPECT_EQ(shelf.env.dialogs.texts(), QStringList{});
+}
+
+// A program folder this account may not write: the scan stores the albums and the music folder,
+// and "Okay" says once which file of the recent folders it could not write, and why.
+TEST_F(ScanPanel, RecentFoldersThatCannotBeWrittenAreToldOnceWithTheReason)
+{
+    start();
+    writeFile(program() + "/files/paths.txt", "/kept\r\n");
+    writeFile(shelf.library() + "/Extra - One/01.mp3", "x");
+    Options& options = openPanel(shelf.library());
+    UnwritableFolder installed(program() + "/files");
+
+    clickWidget(options.Command8, Qt::RightButton);
+    EXPECT_EQ(options.lbltime->text(), "Done! Time taken: 0 seconds.    Music folders found: 1");
+    EXPECT_EQ(shelf.env.dialogs.texts().filter("paths.txt"), QStringList{}) << "the scan writes no recent folders";
+    shelf.env.dialogs.shown.clear();
+    clickWidget(options.Command1);
+
+    EXPECT_FALSE(forms::isLoaded<Options>());
+    EXPECT_EQ(shelf.env.dialogs.texts(),
+              QStringList{"The list of recent music folders could not be saved: " + program() +
+                          "/files/paths.txt could not be written (Permission denied). The file keeps what it held "
+                          "before."});
+    EXPECT_EQ(readFile(program() + "/files/paths.txt"), "/kept\r\n");
+    EXPECT_EQ(stored("Program", "Path to Music"), shelf.library());
 }
 
 TEST_F(ScanPanel, ASecondScanDuringAScanIsRefused)

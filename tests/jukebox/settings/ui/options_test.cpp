@@ -240,7 +240,7 @@ TEST_F(OptionsFixture, AFailedWriteSaysSoAndKeepsTheOldFile)
                             "[Playback] Shuffle Jukebox List, [Playback] Use WM Player, [Program] Nested, "
                             "[Playback] Add Random Songs. They keep what they held before.");
     EXPECT_EQ(texts[1], "The list of recent music folders could not be saved: " + program() +
-                            "/files/paths.txt could not be written. The file keeps what it held before.");
+                            "/files/paths.txt could not be written (File too large). The file keeps what it held before.");
 }
 
 TEST_F(OptionsFixture, AKeyThatCannotBeWrittenStopsNoneOfTheOthers)
