@@ -115,7 +115,7 @@ void Search::showKeyboard()
 {
     KB& kb = forms::instance<KB>();
     if (kb.parentWidget() != this)
-        kb.setParent(this, Qt::Window);
+        kb.setParent(this, kb.windowFlags());
     // Below the search screen, so the results stay in sight.
     kb.move(frameGeometry().left(), frameGeometry().bottom() + 1);
     forms::showInFront(kb);

@@ -404,10 +404,16 @@ TEST_F(ScreensInFront, TheOnScreenKeyboardComesUpOverTheSearchScreenAndItsTapsTy
         << "the keyboard's Search key left it open: the tapped letter never reached the search box";
     expectInFront(QStringLiteral("Search for track names"));
 
-    // A tap in the search box brings a keyboard up again; closing the screen takes it away.
+    // A tap in the search box brings a keyboard up again. A tap on it leaves the focus in the
+    // search screen, which its close key then closes, taking the keyboard away.
     click(desktop.clientOf(desktop.activeWindow()).topLeft() + places.searchBox);
-    if (expectKeyboardOverSearch().isEmpty())
+    keyboard = expectKeyboardOverSearch();
+    if (keyboard.isEmpty())
         return;
+    click(desktop.clientOf(keyboard).topLeft() + places.letterKey);
+    QThread::msleep(500); // bounded: the window manager acts on the tap
+    ASSERT_EQ(desktop.nameOf(desktop.activeWindow()).toStdString(), "Search for track names")
+        << "a tap on the keyboard took the focus from the search box";
     closeActive();
     EXPECT_TRUE(Desktop::waitUntil([&] { return desktop.shownWindow(QStringLiteral("Form7")).isEmpty(); }, stepBound))
         << "the keyboard outlived the search screen";
