@@ -201,12 +201,12 @@ Places placesOf(AlbumShelf& shelf, const QString& album)
     return places;
 }
 
-// Where the search box lies in the search screen and two keys in the keyboard window: each window
-// lays itself out from twips alone, so ones made here show the running program's places.
+// Where the search box and Find lie in the search screen and a key in the keyboard window: each
+// window lays itself out from twips alone, so ones made here show the running program's places.
 struct TouchPlaces {
-    QPoint searchBox; // in the search screen
-    QPoint letterKey; // "L", in the keyboard window
-    QPoint searchKey; // in the keyboard window
+    QPoint searchBox;  // in the search screen
+    QPoint findButton; // in the search screen
+    QPoint letterKey;  // "L", in the keyboard window
 };
 
 QPoint centreIn(const QWidget* window, const QWidget* widget)
@@ -218,9 +218,8 @@ TouchPlaces touchPlaces()
 {
     const Search search;
     const KB keyboard;
-    return {centreIn(&search, search.Text3),
-            centreIn(&keyboard, keyboard.ozKeyboard1->button(keyboard::KeyKind::Alpha, 12)),
-            centreIn(&keyboard, keyboard.ozKeyboard1->button(keyboard::KeyKind::Enter))};
+    return {centreIn(&search, search.Text3), centreIn(&search, search.Command1),
+            centreIn(&keyboard, keyboard.ozKeyboard1->button(keyboard::KeyKind::Alpha, 12))};
 }
 
 struct ScreensInFront : ::testing::Test {
@@ -392,21 +391,19 @@ TEST_F(ScreensInFront, TheOnScreenKeyboardComesUpOverTheSearchScreenAndItsTapsTy
     QString keyboard = expectKeyboardOverSearch();
     if (keyboard.isEmpty())
         return;
-    // Its Search key leaves the window open on an empty box, and with text searches and closes it:
-    // so the window goes only once the tapped letter is in the box.
-    const QPoint at = desktop.clientOf(keyboard).topLeft();
-    ASSERT_TRUE(QRect(0, 0, screenWidth, screenHeight).contains(at + places.searchKey))
-        << "the keyboard's Search key lies off the screen";
-    click(at + places.searchKey);
-    click(at + places.letterKey);
-    click(at + places.searchKey);
+    // Find does nothing on an empty box, and with text closes the keyboard and searches: so the
+    // keyboard goes only once the tapped letter is in the box.
+    const QPoint search = desktop.clientOf(desktop.activeWindow()).topLeft();
+    click(search + places.findButton);
+    click(desktop.clientOf(keyboard).topLeft() + places.letterKey);
+    click(search + places.findButton);
     EXPECT_TRUE(Desktop::waitUntil([&] { return desktop.shownWindow(QStringLiteral("Form7")).isEmpty(); }, stepBound))
-        << "the keyboard's Search key left it open: the tapped letter never reached the search box";
+        << "Find left the keyboard open: the tapped letter never reached the search box";
     expectInFront(QStringLiteral("Search for track names"));
 
     // A tap in the search box brings a keyboard up again. A tap on it leaves the focus in the
     // search screen, which its close key then closes, taking the keyboard away.
-    click(desktop.clientOf(desktop.activeWindow()).topLeft() + places.searchBox);
+    click(search + places.searchBox);
     keyboard = expectKeyboardOverSearch();
     if (keyboard.isEmpty())
         return;
