@@ -89,7 +89,9 @@ Form::Hold::~Hold()
 
 bool Form::event(QEvent* event)
 {
-    if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && !unloaded)
+    // A screen shown without activating (a touch keyboard) never has the focus to give a box.
+    const bool shownInFront = event->type() == QEvent::Show && !testAttribute(Qt::WA_ShowWithoutActivating);
+    if ((shownInFront || event->type() == QEvent::WindowActivate) && !unloaded)
         bringToFront(this);
     if (event->type() == QEvent::DeferredDelete && holds > 0) {
         deleteWhenReleased = true;
@@ -122,7 +124,8 @@ void showInFront(Form& screen)
     }
     screen.show();
     screen.raise();
-    screen.activateWindow();
+    if (!screen.testAttribute(Qt::WA_ShowWithoutActivating))
+        screen.activateWindow();
 }
 
 QWidget* frontScreen()

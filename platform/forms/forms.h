@@ -65,9 +65,10 @@ T& instance()
 // reach: every other screen is kept in front of it. Set by the main screen when it is made.
 void setMainScreen(Form* main);
 
-// Shows the screen modeless, in front and with the focus. A screen without an owner window is
-// still kept in front of the main screen (made transient for it), under a window manager as
-// without one; a screen with an owner stays in front of that owner.
+// Shows the screen modeless, in front and with the focus (none for a screen shown without
+// activating, such as a touch keyboard). A screen without an owner window is still kept in front
+// of the main screen (made transient for it), under a window manager as without one; a screen
+// with an owner stays in front of that owner, so it is shown once the owner is.
 void showInFront(Form& screen);
 
 // The window a box opens over: the open modal box, when there is one, else the screen of ours

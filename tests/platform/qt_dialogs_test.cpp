@@ -122,7 +122,7 @@ TEST(QtDialogs, CloseAllEndsTheOpenBoxesAndEveryLaterOne)
 // A window manager makes a screen just shown active only later. A box asked for meanwhile still
 // opens over that screen: over the window still active, its closing would hand the focus back to
 // that window and raise it over the new screen. Once the user works in another screen again, its
-// boxes open over it.
+// boxes open over it. A window shown without activating (a touch keyboard) takes none.
 TEST(QtDialogs, ABoxOpensOverTheScreenShownOrActivatedLast)
 {
     forms::Form main;
@@ -131,6 +131,9 @@ TEST(QtDialogs, ABoxOpensOverTheScreenShownOrActivatedLast)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     forms::Form editor;
     forms::showInFront(editor);
+    forms::Form keyboard(&editor, Qt::Window);
+    keyboard.setAttribute(Qt::WA_ShowWithoutActivating);
+    forms::showInFront(keyboard);
     ASSERT_EQ(QApplication::activeWindow(), &main); // the activation of the editor is still to come
     dialogs::QtDialogs boxes;
     bool looked = false;
@@ -151,6 +154,7 @@ TEST(QtDialogs, ABoxOpensOverTheScreenShownOrActivatedLast)
     EXPECT_EQ(boxes.inputbox("Over the main screen", "Brisela", "text"), "");
     EXPECT_TRUE(looked);
 
+    keyboard.hide();
     editor.hide();
     main.hide();
     EXPECT_EQ(forms::frontScreen(), nullptr);

@@ -9,8 +9,10 @@ KB::KB()
 {
     setObjectName(QStringLiteral("KB"));
     setWindowTitle(QStringLiteral("Form7"));
-    // A touch keyboard leaves the keyboard focus in the box it types into.
+    // A touch keyboard leaves the keyboard focus in the box it types into, when it comes up and
+    // when it is tapped.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     ozKeyboard1 = new ozKeyboard(this);
     ozKeyboard1->setObjectName(QStringLiteral("ozKeyboard1"));
     forms::setTwips(ozKeyboard1, 60, 30, 10995, 3705);

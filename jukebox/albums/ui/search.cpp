@@ -91,33 +91,34 @@ void Search::Form_Load()
     QFont font = List3->font();
     font.setPointSizeF(main->List1->font().pointSizeF());
     List3->setFont(font);
+    // In touch mode the keyboard comes up with the screen's first showing (showModeless).
     virtualkb = convert::toTruthOr(Module1::readsetting(settingkeys::VirtualKB), false);
-    if (virtualkb)
-        showKeyboard();
     Label1->setText(QStringLiteral("Type in a track-name search string, e.g. \"Love\" or \"Blue\"..."));
 }
 
 void Search::showModeless(QWidget* owner)
 {
-    if (isHidden() && parentWidget() != owner) {
+    const bool opening = isHidden();
+    if (opening && parentWidget() != owner) {
         const QPoint at = pos();
         setParent(owner, Qt::Window);
         move(at);
     }
     forms::showInFront(*this);
+    // Only after this screen is up: a window manager stacks the keyboard over its owner only
+    // when the owner is already there.
+    if (opening && virtualkb)
+        showKeyboard();
 }
 
 void Search::showKeyboard()
 {
     KB& kb = forms::instance<KB>();
-    if (kb.parentWidget() != this) {
-        kb.setParent(this, Qt::Window);
-        kb.setAttribute(Qt::WA_ShowWithoutActivating);
-    }
+    if (kb.parentWidget() != this)
+        kb.setParent(this, kb.windowFlags());
     // Below the search screen, so the results stay in sight.
     kb.move(frameGeometry().left(), frameGeometry().bottom() + 1);
-    kb.show();
-    kb.raise();
+    forms::showInFront(kb);
 }
 
 void Search::finder()

@@ -36,7 +36,8 @@ public:
 
     // Loads the screen for the main screen whose grid and queue its results open on.
     void load(Form1& owner);
-    // Shows the screen modeless, owned by `owner` (a window, or none).
+    // Shows the screen modeless, owned by `owner` (a window, or none); in touch mode its first
+    // showing brings the keyboard up over it.
     void showModeless(QWidget* owner);
 
     void finder();

@@ -1,8 +1,11 @@
 // The program, started as a user starts it on a desktop with a window manager (openbox, on an X
 // server of the test's own): each screen opened from the main screen, which covers the whole
 // screen, comes up in front of it with the focus, and stays there once a box over it has closed;
-// the Help window's frame, title bar included, lies on the screen. Without a window manager
-// every shown window is on top and focused, so only a real one shows these faults.
+// the Help window's frame, title bar included, lies on the screen; the on-screen keyboard comes up
+// over the search screen and its keys, tapped where they lie, type into it. Without a window
+// manager every shown window is on top and focused, so only a real one shows these faults.
+#include "jukebox/albums/ui/kb.h"
+#include "jukebox/albums/ui/search.h"
 #include "jukebox/core/ui/form1.h"
 #include "tests/jukebox/core/ui/album_shelf.h"
 
@@ -86,16 +89,29 @@ public:
 
     QString activeWindow() const { return xdotool({"getactivewindow"}); }
     QString nameOf(const QString& window) const { return xdotool({"getwindowname", window}); }
-    // The topmost managed window, as the window manager stacks them.
+    // The shown window of exactly that name, or nothing.
+    QString shownWindow(const QString& name) const
+    {
+        const QString pattern = QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$');
+        return xdotool({"search", "--onlyvisible", "--name", pattern}).section(QLatin1Char('\n'), 0, 0);
+    }
+    // The managed windows from the bottom up, as the window manager stacks them.
+    QStringList stacking() const
+    {
+        QStringList ids = tool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"})
+                              .section(QLatin1Char('#'), 1)
+                              .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (QString& id : ids)
+            id = QString::number(id.trimmed().toULongLong(nullptr, 16));
+        return ids;
+    }
     QString topWindow() const
     {
-        const QStringList ids = tool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"})
-                                    .section(QLatin1Char('#'), 1)
-                                    .split(QLatin1Char(','), Qt::SkipEmptyParts);
-        return ids.isEmpty() ? QString() : QString::number(ids.last().trimmed().toULongLong(nullptr, 16));
+        const QStringList ids = stacking();
+        return ids.isEmpty() ? QString() : ids.last();
     }
-    // The window's frame, title bar included, in screen pixels.
-    QRect frameOf(const QString& window) const
+    // The window's own area, without the frame the window manager puts round it, in screen pixels.
+    QRect clientOf(const QString& window) const
     {
         const QString info = tool("xwininfo", {"-id", window});
         auto number = [&info](const char* label) {
@@ -104,8 +120,13 @@ public:
                 .captured(1)
                 .toInt();
         };
-        const QRect client(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-                           number("Height"));
+        return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                     number("Height"));
+    }
+    // The window's frame, title bar included, in screen pixels.
+    QRect frameOf(const QString& window) const
+    {
+        const QRect client = clientOf(window);
         // left, right, top, bottom
         const QStringList extents = tool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"})
                                         .section(QLatin1Char('='), 1)
@@ -180,6 +201,27 @@ Places placesOf(AlbumShelf& shelf, const QString& album)
     return places;
 }
 
+// Where the search box and Find lie in the search screen and a key in the keyboard window: each
+// window lays itself out from twips alone, so ones made here show the running program's places.
+struct TouchPlaces {
+    QPoint searchBox;  // in the search screen
+    QPoint findButton; // in the search screen
+    QPoint letterKey;  // "L", in the keyboard window
+};
+
+QPoint centreIn(const QWidget* window, const QWidget* widget)
+{
+    return widget->mapTo(window, widget->rect().center());
+}
+
+TouchPlaces touchPlaces()
+{
+    const Search search;
+    const KB keyboard;
+    return {centreIn(&search, search.Text3), centreIn(&search, search.Command1),
+            centreIn(&keyboard, keyboard.ozKeyboard1->button(keyboard::KeyKind::Alpha, 12))};
+}
+
 struct ScreensInFront : ::testing::Test {
     AlbumShelf shelf{QStringLiteral("%1x%2").arg(screenWidth).arg(screenHeight)};
     Desktop desktop;
@@ -240,6 +282,35 @@ struct ScreensInFront : ::testing::Test {
         EXPECT_TRUE(inFront) << name.toStdString() << " is not in front: the active window is "
                              << desktop.nameOf(active).toStdString() << ", the top one "
                              << desktop.nameOf(top).toStdString();
+    }
+
+    // The keyboard window is up, on top, while the search screen under it keeps the focus: waits
+    // for it, then says how the window manager stacks them when it is not. Answers the keyboard.
+    QString expectKeyboardOverSearch() const
+    {
+        QString keyboard;
+        QString active;
+        QStringList order;
+        const bool over = Desktop::waitUntil(
+            [&] {
+                keyboard = desktop.shownWindow(QStringLiteral("Form7"));
+                active = desktop.activeWindow();
+                order = desktop.stacking();
+                return !keyboard.isEmpty() && desktop.nameOf(active) == "Search for track names"
+                       && order.endsWith(keyboard);
+            },
+            stepBound);
+        if (!over) {
+            QStringList names;
+            for (const QString& window : order)
+                names << desktop.nameOf(window);
+            ADD_FAILURE() << "the keyboard is not over the search screen: the active window is "
+                          << desktop.nameOf(active).toStdString() << ", the stacking from the bottom up "
+                          << names.join(QStringLiteral(" | ")).toStdString()
+                          << (keyboard.isEmpty() ? " (no keyboard shown)" : "");
+            return {};
+        }
+        return keyboard;
     }
 
     // Closes the active screen with the window manager's close key. On a loaded machine the key
@@ -305,6 +376,44 @@ TEST_F(ScreensInFront, EachScreenOpenedFromTheMainScreenComesUpInFrontWithTheFoc
         Desktop::waitUntil([&] { return desktop.activeWindow() != box; }, stepBound);
     }
     expectInFront(QStringLiteral("Cover Art"));
+}
+
+TEST_F(ScreensInFront, TheOnScreenKeyboardComesUpOverTheSearchScreenAndItsTapsTypeThere)
+{
+    shelf.addAlbum(QStringLiteral("Live Set"), colourOf(1));
+    shelf.setting("Program", "Virtual KB", QStringLiteral("True"));
+    const TouchPlaces places = touchPlaces();
+    startProgram();
+    if (HasFatalFailure())
+        return;
+
+    keys({"ctrl+s"});
+    QString keyboard = expectKeyboardOverSearch();
+    if (keyboard.isEmpty())
+        return;
+    // Find does nothing on an empty box, and with text closes the keyboard and searches: so the
+    // keyboard goes only once the tapped letter is in the box.
+    const QPoint search = desktop.clientOf(desktop.activeWindow()).topLeft();
+    click(search + places.findButton);
+    click(desktop.clientOf(keyboard).topLeft() + places.letterKey);
+    click(search + places.findButton);
+    EXPECT_TRUE(Desktop::waitUntil([&] { return desktop.shownWindow(QStringLiteral("Form7")).isEmpty(); }, stepBound))
+        << "Find left the keyboard open: the tapped letter never reached the search box";
+    expectInFront(QStringLiteral("Search for track names"));
+
+    // A tap in the search box brings a keyboard up again. A tap on it leaves the focus in the
+    // search screen, which its close key then closes, taking the keyboard away.
+    click(search + places.searchBox);
+    keyboard = expectKeyboardOverSearch();
+    if (keyboard.isEmpty())
+        return;
+    click(desktop.clientOf(keyboard).topLeft() + places.letterKey);
+    QThread::msleep(500); // bounded: the window manager acts on the tap
+    ASSERT_EQ(desktop.nameOf(desktop.activeWindow()).toStdString(), "Search for track names")
+        << "a tap on the keyboard took the focus from the search box";
+    closeActive();
+    EXPECT_TRUE(Desktop::waitUntil([&] { return desktop.shownWindow(QStringLiteral("Form7")).isEmpty(); }, stepBound))
+        << "the keyboard outlived the search screen";
 }
 
 } // namespace
