@@ -116,8 +116,12 @@ void Search::showKeyboard()
     KB& kb = forms::instance<KB>();
     if (kb.parentWidget() != this)
         kb.setParent(this, kb.windowFlags());
-    // Below the search screen, so the results stay in sight.
-    kb.move(frameGeometry().left(), frameGeometry().bottom() + 1);
+    // Below the search screen, so the results stay in sight, but lifted over the results' foot
+    // where the screen is too short for both: its lowest keys (space, BackSp, Search) must stay
+    // on it. Its title bar is taken to be as tall as the search screen's.
+    const int frameExtra = frameGeometry().height() - height();
+    const int highestFit = screen::sizePixels().height() - kb.height() - frameExtra;
+    kb.move(frameGeometry().left(), std::max(0, std::min(frameGeometry().bottom() + 1, highestFit)));
     forms::showInFront(kb);
 }
 

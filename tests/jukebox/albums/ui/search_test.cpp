@@ -190,6 +190,33 @@ TEST_F(SearchTest, AFavouriteWhoseAlbumNameIsNoFileNameIsRefused)
     EXPECT_FALSE(QDir(shelf.env.program() + "/files/user").exists("AC"));
 }
 
+TEST_F(SearchTest, TheKeyboardLiesUnderTheScreenAndIsLiftedWhereItsLowestKeysWouldLeaveTheScreen)
+{
+    shelf.setting("Program", "Virtual KB", "True");
+    struct Case {
+        const char* screen;
+        int height;
+        bool roomBelow; // the search screen (40 + 480 lines) and the keyboard (251) fit one above the other
+    };
+    for (const Case c : {Case{"1280x1024", 1024, true}, Case{"1024x768", 768, false}}) {
+        SCOPED_TRACE(c.screen);
+        shelf.env.setEnv("BRISELA_SCREEN", c.screen);
+        pressCtrlS();
+        ASSERT_TRUE(search());
+        KB* keyboard = shown<KB>();
+        ASSERT_TRUE(keyboard);
+        EXPECT_LE(keyboard->frameGeometry().bottom(), c.height - 1) << "its lowest row stays on the screen";
+        if (c.roomBelow)
+            EXPECT_EQ(keyboard->frameGeometry().top(), search()->frameGeometry().bottom() + 1);
+        else
+            EXPECT_GT(keyboard->frameGeometry().top(), search()->List3->mapTo(search(), QPoint(0, 0)).y() + search()->y())
+                << "the search box and the first results stay in sight";
+        search()->close();
+        drainPostedEvents();
+        ASSERT_EQ(search(), nullptr);
+    }
+}
+
 TEST_F(SearchTest, InTouchModeTheKeyboardComesWithTheScreenAndOneTapOpensAResult)
 {
     shelf.setting("Program", "Virtual KB", "True");
