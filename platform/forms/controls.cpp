@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace forms {
 
@@ -154,8 +155,9 @@ void Image::judgeCaptionsOver()
 {
     if (!parentWidget())
         return;
-    for (QObject* sibling : parentWidget()->children())
-        if (auto* label = qobject_cast<Label*>(sibling); label && label != this)
+    const QObjectList& siblings = parentWidget()->children();
+    for (auto it = std::find(siblings.cbegin(), siblings.cend(), this) + 1; it < siblings.cend(); ++it)
+        if (auto* label = qobject_cast<Label*>(*it); label && geometry().contains(label->geometry().center()))
             label->keepTextReadable();
 }
 
