@@ -76,8 +76,9 @@ void Label::keepTextReadable()
     const QVariant given = property(givenTextColour);
     if (!given.isValid())
         return;
-    // A picture has no one colour to judge by: the text over it is the theme's to match.
-    const QColor readable = standsOnPicture(this)
+    // A picture has no one colour to judge by: the text over it is the theme's to match, unless
+    // the caption paints its own colour over the picture.
+    const QColor readable = !autoFillBackground() && standsOnPicture(this)
                                 ? given.value<QColor>()
                                 : convert::readableOn(palette().color(QPalette::Window), given.value<QColor>());
     if (palette().color(QPalette::WindowText) == readable)
@@ -210,8 +211,8 @@ void setBackColor(QWidget* widget, const QColor& colour)
             p.setColor(group, widget->foregroundRole(),
                        convert::readableOn(colour, standard.color(group, widget->foregroundRole())));
     }
+    widget->setAutoFillBackground(true); // first: a caption judges its text by what it paints
     widget->setPalette(p);
-    widget->setAutoFillBackground(true);
 }
 
 QColor backColor(const QWidget* widget)

@@ -178,6 +178,12 @@ TEST(Forms, ACaptionIsDrawnReadableOnTheColourItStandsOn)
     picture.fill(Qt::black);
     backdrop->setPicture(picture);
     EXPECT_EQ(drawn(), navy) << "over a picture the colour given stays";
+    forms::setBackColor(caption, Qt::black);
+    EXPECT_EQ(drawn(), Qt::white) << "its own colour painted over the picture is judged";
+    caption->setAutoFillBackground(false);
+    caption->setPalette(QPalette());
+    forms::setForeColor(caption, navy);
+    EXPECT_EQ(drawn(), navy);
     backdrop->clearPicture();
     EXPECT_EQ(drawn(), Qt::white) << "the picture gone, the panel's colour is judged again";
 
