@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace forms {
 
@@ -24,6 +25,26 @@ bool drawsOwnFace(const QWidget* widget)
     return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget)
            || qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget)
            || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+// The text colour a screen gave a control, kept apart from the colour it is drawn in.
+constexpr const char* givenTextColour = "givenTextColour";
+
+// Whether a picture shown beside the widget, and under it, lies beneath its middle.
+bool standsOnPicture(const QWidget* widget)
+{
+    const QWidget* panel = widget->parentWidget();
+    if (!panel)
+        return false;
+    for (const QObject* sibling : panel->children()) {
+        if (sibling == widget)
+            return false; // the siblings after it are drawn over it
+        const auto* image = qobject_cast<const Image*>(sibling);
+        if (image && !image->isHidden() && !image->picture().isNull()
+            && image->geometry().contains(widget->geometry().center()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -39,6 +60,32 @@ void Label::setBorder(bool single)
 {
     hasBorder = single;
     setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // Any change of the colour it stands on, its own or its panel's, is judged again; the
+    // judgement settles at once, as the colour it sets is the one it reads back.
+    if (event->type() == QEvent::PaletteChange)
+        keepTextReadable();
+}
+
+void Label::keepTextReadable()
+{
+    const QVariant given = property(givenTextColour);
+    if (!given.isValid())
+        return;
+    // A picture has no one colour to judge by: the text over it is the theme's to match, unless
+    // the caption paints its own colour over the picture.
+    const QColor readable = !autoFillBackground() && standsOnPicture(this)
+                                ? given.value<QColor>()
+                                : convert::readableOn(palette().color(QPalette::Window), given.value<QColor>());
+    if (palette().color(QPalette::WindowText) == readable)
+        return;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, readable);
+    setPalette(p);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -102,6 +149,17 @@ void Image::setPicture(const QPixmap& picture)
 {
     current = picture;
     setPixmap(picture);
+    judgeCaptionsOver();
+}
+
+void Image::judgeCaptionsOver()
+{
+    if (!parentWidget())
+        return;
+    const QObjectList& siblings = parentWidget()->children();
+    for (auto it = std::find(siblings.cbegin(), siblings.cend(), this) + 1; it < siblings.cend(); ++it)
+        if (auto* label = qobject_cast<Label*>(*it); label && geometry().contains(label->geometry().center()))
+            label->keepTextReadable();
 }
 
 void Image::paintEvent(QPaintEvent* event)
@@ -120,6 +178,7 @@ void Image::clearPicture()
 {
     current = QPixmap();
     clear();
+    judgeCaptionsOver();
 }
 
 Shape::Shape(QWidget* parent)
@@ -152,8 +211,8 @@ void setBackColor(QWidget* widget, const QColor& colour)
             p.setColor(group, widget->foregroundRole(),
                        convert::readableOn(colour, standard.color(group, widget->foregroundRole())));
     }
+    widget->setAutoFillBackground(true); // first: a caption judges its text by what it paints
     widget->setPalette(p);
-    widget->setAutoFillBackground(true);
 }
 
 QColor backColor(const QWidget* widget)
@@ -163,6 +222,7 @@ QColor backColor(const QWidget* widget)
 
 void setForeColor(QWidget* widget, const QColor& colour)
 {
+    widget->setProperty(givenTextColour, colour);
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, colour);
     p.setColor(QPalette::Text, colour);
@@ -172,7 +232,8 @@ void setForeColor(QWidget* widget, const QColor& colour)
 
 QColor foreColor(const QWidget* widget)
 {
-    return widget->palette().color(QPalette::WindowText);
+    const QVariant given = widget->property(givenTextColour);
+    return given.isValid() ? given.value<QColor>() : widget->palette().color(QPalette::WindowText);
 }
 
 } // namespace forms

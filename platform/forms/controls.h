@@ -12,7 +12,10 @@ namespace forms {
 // Mouse buttons by the numbers the handlers compare against (platform/convert/pointer_codes.h).
 enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
-// A caption: plain text only, so names from disk never render as markup.
+// A caption: plain text only, so names from disk never render as markup. The text colour a screen
+// gives it is drawn where it stands out by 3:1 from the colour the caption stands on (its own
+// back colour, else its panel's); otherwise black or white, whichever stands out more. Over a
+// picture the given colour stays: the picture is the theme's to match.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -26,11 +29,15 @@ signals:
     void mouseMoved();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    friend class Image; // a picture shown or taken away under a caption changes what it stands on
+    void keepTextReadable();
+
     bool hasBorder = false;
     bool pressed = false;
 };
@@ -51,6 +58,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void judgeCaptionsOver();
+
     QPixmap current;
 };
 
@@ -80,6 +89,8 @@ public:
 // stays off the buttons and boxes on it; a button given a colour keeps a caption readable on it.
 void setBackColor(QWidget* widget, const QColor& colour);
 QColor backColor(const QWidget* widget);
+// Text colour; foreColor answers the colour given, though a caption may be drawn in another to
+// stay readable.
 void setForeColor(QWidget* widget, const QColor& colour);
 QColor foreColor(const QWidget* widget);
 

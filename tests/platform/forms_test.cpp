@@ -138,6 +138,62 @@ TEST(Forms, APanelsColourStaysOffItsControlsAndAColouredButtonKeepsItsCaptionRea
     }
 }
 
+// A caption keeps the colour given where it reads on what it stands on, and black or white
+// otherwise, judged again when the panel's colour or its own changes afterwards; over a picture
+// the given colour stays. The colour given is the one foreColor answers.
+TEST(Forms, ACaptionIsDrawnReadableOnTheColourItStandsOn)
+{
+    QWidget window;
+    window.resize(300, 120);
+    auto* panel = new QFrame(&window);
+    panel->setGeometry(0, 0, 300, 120);
+    auto* backdrop = new forms::Image(panel);
+    backdrop->setGeometry(0, 60, 300, 60);
+    auto* caption = new forms::Label(panel);
+    caption->setText(QStringLiteral("Codec:"));
+    caption->setGeometry(10, 10, 120, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const auto drawn = [&] { return caption->palette().color(QPalette::WindowText); };
+    struct Case {
+        QColor given, panel;
+        QColor expected;
+    };
+    const QColor purple(64, 0, 64), navy(0, 0, 128), grey(168, 168, 168), blue(12, 105, 172);
+    for (const Case& c : {Case{purple, grey, purple}, Case{purple, Qt::black, Qt::white}, Case{navy, blue, Qt::white},
+                          Case{Qt::white, grey, Qt::black}}) {
+        SCOPED_TRACE((c.given.name() + " on " + c.panel.name()).toStdString());
+        forms::setForeColor(caption, c.given); // before the panel takes its colour, as screens do
+        forms::setBackColor(panel, c.panel);
+        EXPECT_EQ(drawn(), c.expected);
+        EXPECT_EQ(forms::foreColor(caption), c.given);
+        EXPECT_GT(pixelsStandingOut(panel->grab(caption->geometry()).toImage(), c.panel), 20);
+    }
+
+    forms::setForeColor(caption, navy);
+    forms::setBackColor(panel, Qt::black);
+    caption->move(10, 70);
+    QPixmap picture(10, 10);
+    picture.fill(Qt::black);
+    backdrop->setPicture(picture);
+    EXPECT_EQ(drawn(), navy) << "over a picture the colour given stays";
+    forms::setBackColor(caption, Qt::black);
+    EXPECT_EQ(drawn(), Qt::white) << "its own colour painted over the picture is judged";
+    caption->setAutoFillBackground(false);
+    caption->setPalette(QPalette());
+    forms::setForeColor(caption, navy);
+    EXPECT_EQ(drawn(), navy);
+    backdrop->clearPicture();
+    EXPECT_EQ(drawn(), Qt::white) << "the picture gone, the panel's colour is judged again";
+
+    forms::setForeColor(caption, purple);
+    forms::setBackColor(panel, grey);
+    EXPECT_EQ(drawn(), purple);
+    forms::setBackColor(caption, Qt::black); // its own back colour is what it stands on
+    EXPECT_EQ(drawn(), Qt::white);
+}
+
 } // namespace
 
 #include "platform/forms/file_list.h"

@@ -269,6 +269,7 @@ void Form1::createSlot(int i)
         copy->setAlignment(design->alignment());
         copy->setWordWrap(design->wordWrap());
         copy->setAutoFillBackground(design->autoFillBackground());
+        forms::setForeColor(copy, forms::foreColor(design)); // the colour given, not the one drawn
     }
     // Covers that ignore taps (collections mode) stay so across a rebuild.
     cover->setEnabled(Image1[0]->isEnabled());

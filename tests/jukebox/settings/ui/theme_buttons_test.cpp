@@ -1,6 +1,6 @@
 // Each theme of the settings screen, taken as a user takes it ("Theme", then "Okay"), leaves the
-// caption of every button of every screen and panel readable on the button's face: measured on
-// the pixels of the shown buttons, not on the colours they were given.
+// caption of every button and every label of every screen and panel readable on what it is drawn
+// on: measured on the pixels shown, not on the colours they were given.
 #include "jukebox/albums/ui/covers_frm.h"
 #include "jukebox/albums/ui/form2.h"
 #include "jukebox/albums/ui/form4.h"
@@ -9,11 +9,14 @@
 #include "jukebox/core/settings_keys.h"
 #include "jukebox/settings/themes.h"
 #include "jukebox/settings/ui/options.h"
+#include "platform/forms/controls.h"
 #include "tests/jukebox/ripping/ui/ripping_screen.h"
 #include "tests/support/contrast.h"
 #include "tests/support/menu_clicks.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <vector>
 
 namespace {
 
@@ -36,26 +39,72 @@ QRect captionBox(const QPushButton& button)
     return box & faceBox(button);
 }
 
+// The box a label draws its text in, as the label lays it out in its contents.
+QRect captionBox(const QLabel& label)
+{
+    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect contents = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    return QFontMetrics(label.font()).boundingRect(contents, flags, label.text()).adjusted(-1, -1, 1, 1) & label.rect();
+}
+
+// A label as shown: it paints nothing of its own unless it has a back colour, so it is grabbed
+// from the first widget under it that paints its background, with whatever lies between them.
+QImage withWhatIsUnder(const QLabel& label)
+{
+    QWidget* under = label.parentWidget();
+    while (!under->isWindow() && !under->autoFillBackground())
+        under = under->parentWidget();
+    return under->grab(QRect(label.mapTo(under, QPoint()), label.size())).toImage();
+}
+
+// Whether a picture lies under the label: its text over a wallpaper or artwork is the theme's
+// to match, and no one colour can judge it.
+bool overPicture(const QLabel& label)
+{
+    for (const forms::Image* image : label.parentWidget()->findChildren<forms::Image*>(Qt::FindDirectChildrenOnly))
+        if (image->isVisible() && !image->picture().isNull() && image->geometry().contains(label.geometry().center()))
+            return true;
+    return false;
+}
+
+// The widgets of `holder`'s window that show a caption to read.
+template <typename Captioned>
+std::vector<Captioned*> shownCaptions(QWidget* holder)
+{
+    std::vector<Captioned*> shown;
+    for (Captioned* widget : holder->findChildren<Captioned*>())
+        if (widget->window() == holder->window() && widget->isVisible() && widget->isEnabled()
+            && !widget->text().isEmpty())
+            shown.push_back(widget);
+    return shown;
+}
+
 struct ThemeButtons : RippingScreenTest {
-    // Measures every shown, enabled button with a caption inside `holder`; `where` names the
-    // screen or panel for the failures.
+    // Measures every shown, enabled button and label with a caption inside `holder`; `where`
+    // names the screen or panel for the failures.
     void expectReadable(QWidget* holder, const std::string& where)
     {
         ASSERT_TRUE(holder->isVisible()) << where;
-        int measured = 0;
-        for (QPushButton* button : holder->findChildren<QPushButton*>()) {
-            if (button->window() != holder->window() || !button->isVisible() || !button->isEnabled()
-                || button->text().isEmpty())
+        const auto buttons = shownCaptions<QPushButton>(holder);
+        EXPECT_FALSE(buttons.empty()) << where << " shows no button to measure";
+        for (QPushButton* button : buttons)
+            expectDrawnReadable(drawnCaption(button->grab().toImage(), faceBox(*button), captionBox(*button)),
+                                where + ", button", button->text());
+        for (QLabel* label : shownCaptions<QLabel>(holder)) {
+            if (overPicture(*label))
                 continue;
-            const DrawnCaption drawn = drawnCaption(button->grab().toImage(), faceBox(*button), captionBox(*button));
-            const std::string named = where + ", \"" + button->text().toStdString() + "\"";
-            EXPECT_GE(drawn.ratio, convert::readableContrast)
-                << named << ": caption " << drawn.ink.name().toStdString() << " on face "
-                << drawn.face.name().toStdString();
-            EXPECT_GE(drawn.strokes, leastStrokes) << named;
-            ++measured;
+            const QImage shown = withWhatIsUnder(*label);
+            expectDrawnReadable(drawnCaption(shown, shown.rect(), captionBox(*label)), where + ", label",
+                                label->text());
         }
-        EXPECT_GT(measured, 0) << where << " shows no button to measure";
+    }
+
+    static void expectDrawnReadable(const DrawnCaption& drawn, const std::string& what, const QString& text)
+    {
+        const std::string named = what + " \"" + text.toStdString() + "\"";
+        EXPECT_GE(drawn.ratio, convert::readableContrast)
+            << named << ": caption " << drawn.ink.name().toStdString() << " on face " << drawn.face.name().toStdString();
+        EXPECT_GE(drawn.strokes, leastStrokes) << named;
     }
 
     // Mode > an item, through the button bar's Mode button.
@@ -94,7 +143,7 @@ struct ThemeButtons : RippingScreenTest {
     }
 
     // The theme chosen in the settings screen and kept with "Okay"; the settings screen's own
-    // buttons and its two panels are measured on the way.
+    // captions and its two panels are measured on the way.
     void takeTheme(const themes::Theme& theme)
     {
         ASSERT_TRUE(chooseOption("Settings"));
@@ -115,7 +164,7 @@ struct ThemeButtons : RippingScreenTest {
     }
 };
 
-TEST_F(ThemeButtons, EveryButtonCanBeReadOnEveryTheme)
+TEST_F(ThemeButtons, EveryButtonAndLabelCanBeReadOnEveryTheme)
 {
     shelf.setting(settingkeys::VirtualKB.section, settingkeys::VirtualKB.key, "True");
     shelf.env.setEnv("BRISELA_ONLINE", "0");
