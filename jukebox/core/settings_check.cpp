@@ -9,7 +9,6 @@ namespace settingscheck {
 bool usableAtStart()
 {
     const QString path = Module1::settingsPath();
-    profile::removeAbandonedSaves(path);
     const std::optional<QString> problem = profile::problem(path);
     if (!problem)
         return true;

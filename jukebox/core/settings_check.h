@@ -1,14 +1,13 @@
 #pragma once
 // The settings file at start: a settings.ini that exists but cannot be read (no permission, a
 // folder, no text) must not pass for a missing one, which would rerun the first-run set-up at
-// every start. What a save killed part-way left beside the file is taken away here too.
+// every start.
 
 namespace settingscheck {
 
-// Removes what saves of settings.ini killed part-way left behind. True when settings.ini can be
-// read or does not exist yet. Otherwise the user is told which file and what is wrong; the run
-// goes on with the default settings, never writes the file (the settings store refuses to) and
-// skips the first-run set-up: false.
+// True when settings.ini can be read or does not exist yet. Otherwise the user is told which
+// file and what is wrong; the run goes on with the default settings, never writes the file (the
+// settings store refuses to) and skips the first-run set-up: false.
 bool usableAtStart();
 
 } // namespace settingscheck

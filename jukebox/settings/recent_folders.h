@@ -22,7 +22,11 @@ QStringList read(const QString& path);
 // `error`, when given, receives the system's reason.
 bool write(const QString& path, const QString& boxText, const QStringList& listed, QString* error = nullptr);
 
-// Writes the program's file as `write` does; when it cannot, tells the user which file and why.
-bool save(const QString& boxText, const QStringList& listed);
+// Writes the program's file as `write` does, only when the folders it would list differ from those
+// it lists now; true when it lists them. When the file cannot be written the user is told which
+// file and why, unless the box still holds `openedWith`, the folder it showed when the screen
+// opened, which the settings put there again at the next opening: a program folder this account
+// may not write costs a box only when the user chose another folder.
+bool save(const QString& boxText, const QStringList& listed, const QString& openedWith = {});
 
 } // namespace recentfolders

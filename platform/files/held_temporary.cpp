@@ -12,11 +12,24 @@
 #include <unistd.h>
 
 namespace files {
+
+namespace detail {
+LockCall lockFile = ::flock;
+} // namespace detail
+
 namespace {
 
 QString hiddenName(const QString& tag, quint64 number)
 {
     return QStringLiteral(".%1-%2.part").arg(tag).arg(number, 16, 16, QLatin1Char('0'));
+}
+
+// Where locks are refused (a file system without them) the file goes on unlocked: a sweep cannot
+// lock it either, so none takes it away.
+void holdLock(int fd)
+{
+    while (detail::lockFile(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
 }
 
 } // namespace
@@ -27,21 +40,30 @@ HeldTemporary::HeldTemporary(const QString& folder, const QString& tag)
     // A name of its own, whatever the length of the final name; a collision just tries another.
     for (int attempt = 0; attempt < 16 && lastFailure == EEXIST; ++attempt) {
         const QString candidate = folder + QLatin1Char('/') + hiddenName(tag, QRandomGenerator::global()->generate64());
-        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const QByteArray name = QFile::encodeName(candidate);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             lastFailure = errno;
             continue;
         }
-        // A sweep may have taken the file between its making and its locking: then it has no
-        // name left, and another is tried.
+        holdLock(fd);
         struct stat info {};
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink > 0) {
-            descriptor = fd;
-            temporary = candidate;
-            lastFailure = 0;
+        if (::fstat(fd, &info) != 0) {
+            lastFailure = errno;
+            ::unlink(name.constData());
+            ::close(fd);
             return;
         }
-        ::close(fd);
+        // A sweep may have taken the file between its making and its locking: then it has no
+        // name left, and another is tried.
+        if (info.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
+        descriptor = fd;
+        temporary = candidate;
+        lastFailure = 0;
+        return;
     }
 }
 
@@ -54,11 +76,30 @@ HeldTemporary::~HeldTemporary()
     ::close(descriptor);
 }
 
+bool HeldTemporary::write(const QByteArray& bytes)
+{
+    if (!isOpen())
+        return false;
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            lastFailure = n < 0 ? errno : EIO;
+            return false;
+        }
+        // A write cut short (a file size limit) tells no reason; the next one does.
+        done += n;
+    }
+    return true;
+}
+
 bool HeldTemporary::renameTo(const QString& target)
 {
     if (!isOpen())
         return false;
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (::fsync(descriptor) != 0
+        || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
         lastFailure = errno;
         return false;
     }
@@ -79,7 +120,7 @@ void removeAbandonedTemporaries(const QString& folder, const QString& tag)
             continue;
         // The lock of a writer that was killed went with its process.
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && detail::lockFile(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(path.constData());
         ::close(fd);
     }

@@ -1,14 +1,18 @@
 #pragma once
 // A file written under a hidden name of its own beside the file it will replace, which takes
-// that file's name only when complete (a rename, so a reader never sees half of it) and is
-// removed in every other case. A writer killed outright cannot remove it: the hidden file is
-// held locked while it is in use, so that a later sweep can tell those left behind from those
+// that file's name only when complete and on disk (a rename, so a reader never sees half of it)
+// and is removed in every other case. A writer killed outright cannot remove it: the hidden file
+// is held locked while it is in use, so that a later sweep can tell those left behind from those
 // still being written, and takes away only the former.
 //
 // The names are ".<tag>-<16 hex digits>.part", the tag telling whose they are; a sweep matches
 // the whole name, so a file that merely resembles one (another prefix, anything after ".part",
 // a line break at the end) is never touched.
+//
+// On a file system that refuses locks the file is written unlocked: no sweep can tell it from
+// one left behind there, so none takes it away.
 
+#include <QByteArray>
 #include <QString>
 
 namespace files {
@@ -22,14 +26,18 @@ public:
     HeldTemporary& operator=(const HeldTemporary&) = delete;
 
     bool isOpen() const { return descriptor >= 0; }
-    // Why the file could not be made or renamed (an errno value); 0 when nothing failed.
+    // Why the file could not be made, written or renamed (an errno value); 0 when nothing failed.
     int failure() const { return lastFailure; }
     const QString& path() const { return temporary; }
-    // Open for writing, and locked, until the object goes; -1 when not open.
+    // Open for writing until the object goes; -1 when not open.
     int handle() const { return descriptor; }
 
-    // Gives the file the name `target`, replacing a file of that name. False with failure()
-    // set when it cannot; the hidden file is then removed with the object.
+    // Appends the bytes; false with failure() set when they cannot all be stored (a full disk,
+    // a file size limit).
+    bool write(const QByteArray& bytes);
+
+    // Puts the file on disk and gives it the name `target`, replacing a file of that name. False
+    // with failure() set when it cannot; the hidden file is then removed with the object.
     bool renameTo(const QString& target);
 
 private:
@@ -42,5 +50,12 @@ private:
 // Removes from `folder` the hidden files of this tag that no running writer holds. Nothing else
 // in the folder is touched; a symbolic link of such a name is left alone.
 void removeAbandonedTemporaries(const QString& folder, const QString& tag);
+
+namespace detail {
+// The one call that takes a hidden file's lock, for its writer and for a sweep: flock(2). A test
+// puts another in its place to play a file system that refuses locks.
+using LockCall = int (*)(int descriptor, int operation);
+extern LockCall lockFile;
+} // namespace detail
 
 } // namespace files

@@ -1,7 +1,7 @@
 #include "platform/profile/profile.h"
 
 #include "platform/files/regular_file.h"
-#include "platform/profile/whole_rewrite.h"
+#include "platform/textfile/text_writer.h"
 #include "platform/textfile/textfile.h"
 
 #include <QMutex>
@@ -240,7 +240,7 @@ bool writeString(const QString& file, const QString& section, const QString& key
         lines << QLatin1Char('[') + section + QLatin1Char(']') << newLine;
     }
 
-    const bool committed = detail::rewriteWhole(file, (lines.join(loaded.ini->lineEnd) + loaded.ini->lineEnd).toUtf8());
+    const bool committed = textfile::replace(file, lines.join(loaded.ini->lineEnd) + loaded.ini->lineEnd);
     forget(file);
     return committed;
 }

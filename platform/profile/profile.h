@@ -27,16 +27,11 @@ QString readString(const QString& file, const QString& section, const QString& k
 
 // Writes key=value into section, creating the section and the key as needed and
 // leaving every other line as it was. The file is created when missing, but not its
-// folder. The rewrite goes through a hidden file beside it and a rename, so a failed write
-// leaves the old file whole. Refused (false, nothing written) when the file has a
-// problem, a name or the value is no storable text (a line break or another control
-// character but tab, a replacement character: what Qt makes of a name that is not UTF-8),
-// or a name could not be read back as the same name (blanks at either end, "=" in a key,
-// "]" in a section, ...).
+// folder. The rewrite is textfile::replace's, so a failed write leaves the old file whole.
+// Refused (false, nothing written) when the file has a problem, a name or the value is no
+// storable text (a line break or another control character but tab, a replacement character:
+// what Qt makes of a name that is not UTF-8), or a name could not be read back as the same
+// name (blanks at either end, "=" in a key, "]" in a section, ...).
 bool writeString(const QString& file, const QString& section, const QString& key, const QString& value);
-
-// Removes the hidden files that saves of this file killed part-way left beside it; a save still
-// running keeps its own, and nothing else in the folder is touched.
-void removeAbandonedSaves(const QString& file);
 
 } // namespace profile

@@ -1,17 +1,30 @@
 #pragma once
-// Whole-file rewrites of the program's text files: UTF-8, through a temporary file and a
-// rename, so a write that fails half-way leaves the old file whole.
+// Whole-file rewrites of the program's files (settings.ini, the text files, the reports, the
+// covers): the new bytes go to a hidden file of the program's own beside the file
+// (files::HeldTemporary), which takes the file's name only once it is complete and on disk, so a
+// write that fails or is killed half-way leaves the old file whole. What a killed one leaves
+// behind the next start takes away (removeAbandonedRewrites).
 
 #include <QByteArray>
 #include <QString>
 
 namespace textfile {
 
-// Replaces the file's content with `text` (line ends as the caller wrote them). False when the
-// file could not be replaced; the old file is then unchanged, and `error`, when given, receives the
-// system's reason ("Permission denied"). The folder is not created.
+// Replaces the file's content with `text` as UTF-8 (line ends as the caller wrote them). The file
+// keeps its permissions (a new one is made as any other file), and a file reached through
+// symbolic links is replaced where it lies, the links staying links. False when the file could
+// not be replaced, an existing file that may not be written among them; the old file is then
+// unchanged, and `error`, when given, receives the system's reason ("Permission denied"). The
+// folder is not created.
 bool replace(const QString& path, const QString& text, QString* error = nullptr);
 // The same with the text already encoded.
 bool replace(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// The file a replace of `path` rewrites: the end of its chain of symbolic links, or `path`.
+QString replacedFile(const QString& path);
+
+// Removes from `folder` the hidden files that replaces killed part-way left there; a replace
+// still running keeps its own, and nothing else in the folder is touched.
+void removeAbandonedRewrites(const QString& folder);
 
 } // namespace textfile

@@ -1,19 +1,17 @@
 #include "platform/profile/profile.h"
 #include "tests/support/hostile_files.h"
-#include "tests/support/killed_save.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/refused_locks.h"
 #include "tests/support/temp_environment.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QRegularExpression>
 #include <QStringEncoder>
 #include <functional>
 
 #include <QFile>
 #include <gtest/gtest.h>
 #include <csignal>
-#include <sys/file.h>
 #include <sys/resource.h>
 
 namespace {
@@ -148,6 +146,7 @@ TEST_F(ProfileTest, FailedWriteKeepsTheOldFile)
 {
     // A file-size limit makes the rewrite fail part-way, as a full disk would (and it binds root too).
     const QString file = writeFile(ini, "[S]\nk=old\n");
+    const QStringList before = entries();
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
@@ -158,41 +157,20 @@ TEST_F(ProfileTest, FailedWriteKeepsTheOldFile)
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(written);
     EXPECT_EQ(readFile(file), "[S]\nk=old\n");
-    EXPECT_EQ(entries().filter("settings.ini"), QStringList{"settings.ini"}) << "the failed save took its hidden file away";
+    EXPECT_EQ(entries(), before) << "the failed save took its hidden file away";
 }
 
-// A save killed part-way leaves the old file whole and its hidden file behind; the sweep takes
-// that away, and nothing that merely resembles it, nor the hidden file of a save still running.
-TEST_F(ProfileTest, AKilledSaveLeavesTheOldFileWholeAndTheSweepTakesOnlyItsLeftover)
+// Where the file system refuses locks, a save goes on without its lock and leaves nothing beside
+// the file, however often it runs.
+TEST_F(ProfileTest, ASaveWhereLocksAreRefusedGoesOnAndLeavesNothingBehind)
 {
     writeFile(ini, "[S]\nk=old\n");
-    ASSERT_TRUE(killSaveMidway(ini));
-    EXPECT_EQ(readFile(ini), "[S]\nk=old\n");
-    const QStringList killed = entries().filter(QRegularExpression("^\\.settings\\.ini-[0-9a-f]{16}\\.part\\z"));
-    ASSERT_EQ(killed.size(), 1) << entries().join(", ").toStdString();
-
-    const QStringList resembling{".settings.ini-0123456789abcdef.part\n", ".settings.ini-0123456789abcdef.part.keep",
-                                 ".settings.ini-0123456789ABCDEF.part",   ".settings.ini-0123.part",
-                                 "settings.ini-0123456789abcdef.part",    ".other.ini-0123456789abcdef.part",
-                                 "settings.ini.AbC123"};
-    for (const QString& name : resembling)
-        writeFile(env.root() + "/" + name, "not ours");
-    QDir().mkpath(env.root() + "/.settings.ini-00000000000000bb.part");
-    const QString target = writeFile(env.root() + "/elsewhere/kept.txt", "a link's target");
-    ASSERT_TRUE(QFile::link(target, env.root() + "/.settings.ini-00000000000000cc.part"));
-    const QString running = writeFile(env.root() + "/.settings.ini-00000000000000aa.part", "being written");
-    QFile held(running);
-    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
-    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
-
     const QStringList before = entries();
-    profile::removeAbandonedSaves(ini);
-
-    QStringList expected = before;
-    expected.removeOne(killed.first());
-    EXPECT_EQ(entries(), expected);
-    EXPECT_EQ(readFile(target), "a link's target");
-    EXPECT_EQ(readFile(ini), "[S]\nk=old\n");
+    RefusedLocks refused;
+    for (const char* value : {"one", "two"})
+        ASSERT_TRUE(profile::writeString(ini, "S", "k", value));
+    EXPECT_EQ(readFile(ini), "[S]\nk=two\n");
+    EXPECT_EQ(entries(), before);
 }
 
 // The rewrite replaces the file the name leads to, with the file's own permissions.

@@ -1,17 +1,19 @@
 #pragma once
-// A save of a profile killed part-way, as SIGKILL or a power cut would: a child process rewrites
-// the file under a file-size limit whose signal, left to its default action, ends the process in
-// the middle of the write. What the save leaves behind is exactly what a killed one does.
+// A whole-file rewrite (a settings save, a text file's) killed part-way, as SIGKILL or a power cut
+// would: a child process rewrites the file under a file-size limit whose signal, left to its
+// default action, ends the process in the middle of the write. What the rewrite leaves behind is
+// exactly what a killed one does.
 
-#include "platform/profile/profile.h"
+#include "platform/textfile/text_writer.h"
 
+#include <QByteArray>
 #include <QString>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-// True when the child was killed in the middle of its save.
+// True when the child was killed in the middle of its rewrite.
 inline bool killSaveMidway(const QString& file)
 {
     const pid_t child = ::fork();
@@ -21,7 +23,7 @@ inline bool killSaveMidway(const QString& file)
         std::signal(SIGXFSZ, SIG_DFL);
         const rlimit tight{16, 16};
         ::setrlimit(RLIMIT_FSIZE, &tight);
-        profile::writeString(file, QStringLiteral("Killed"), QStringLiteral("Long"), QString(4096, QLatin1Char('x')));
+        textfile::replace(file, QByteArray(4096, 'x'));
         ::_exit(0);
     }
     int status = 0;

@@ -5,6 +5,7 @@
 #include "jukebox/core/catalogue.h"
 #include "jukebox/core/first_run.h"
 #include "jukebox/core/module1.h"
+#include "jukebox/core/rewrite_sweep.h"
 #include "jukebox/core/settings_check.h"
 #include "platform/convert/convert.h"
 #include "platform/forms/twips.h"
@@ -37,6 +38,7 @@ void Form1::Form_Load()
     const int SW = screen::widthTwips();
     const int SH = screen::heightTwips();
     random_source::Randomize();
+    rewritesweep::removeAbandoned();
     const bool settingsReadable = settingscheck::usableAtStart();
     const QString firstRun = Module1::readsetting(settingkeys::FirstRun);
     musiclocation = Module1::specialfolder(shell::SharedMusic);

@@ -178,6 +178,8 @@ private:
     void wire();
     void showSettings(const optionssettings::Shown& s);
     void fillRecentFolders(const QString& musicFolder);
+    // The folder the box showed when the screen opened.
+    QString openedFolder;
     void applyToMainScreen(Form1& main);
     // The main screen the settings apply to.
     static Form1& mainScreen();

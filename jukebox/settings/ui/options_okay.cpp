@@ -25,7 +25,7 @@ void Options::Command1_Click()
     QStringList listed;
     for (int i = 0; i < Combo1->count(); ++i)
         listed << Combo1->itemText(i);
-    recentfolders::save(Combo1->currentText(), listed);
+    recentfolders::save(Combo1->currentText(), listed, openedFolder);
     hide();
     Form1& screen = mainScreen();
     applyToMainScreen(screen);

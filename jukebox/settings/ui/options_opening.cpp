@@ -75,4 +75,5 @@ void Options::fillRecentFolders(const QString& musicFolder)
     Combo1->addItems(recentfolders::read(recentfolders::filePath()));
     // The folder in the box is the music folder, not a list entry.
     Combo1->setEditText(musicFolder);
+    openedFolder = musicFolder;
 }

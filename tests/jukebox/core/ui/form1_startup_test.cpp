@@ -1,6 +1,7 @@
 #include "jukebox/core/ui/form1.h"
 #include "jukebox/core/module1.h"
 #include "platform/forms/twips.h"
+#include "platform/shell/shell.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/killed_save.h"
 #include "tests/support/scripted_engine.h"
@@ -337,28 +338,37 @@ TEST(Form1Startup, UnreadableSettingsAreReportedAndNeitherWrittenNorTakenForAFir
     }
 }
 
-// A save of the settings killed part-way leaves its hidden file beside settings.ini; the next
-// start takes it away, and leaves alone what only resembles it.
-TEST(Form1Startup, WhatAKilledSaveOfTheSettingsLeftIsRemovedAtTheNextStart)
+// Rewrites killed part-way leave their hidden files beside the files they rewrite: the settings,
+// the recent folders, a collection. The next start takes them away, and leaves alone what only
+// resembles them.
+TEST(Form1Startup, WhatKilledRewritesLeftIsRemovedAtTheNextStart)
 {
     TempEnvironment env;
     env.installProgramFiles();
     { StartedForm first(env); }
     const QString settings = Module1::settingsPath();
-    const QDir folder = QFileInfo(settings).dir();
-    const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    ASSERT_TRUE(killSaveMidway(settings));
-    const QStringList resembling{".settings.ini-0123456789abcdef.part\n", ".settings.ini-0123456789abcdef.part.old",
-                                 ".settings.ini.0123456789abcdef.part"};
-    for (const QString& name : resembling)
-        writeFile(folder.filePath(name), "not ours");
-    ASSERT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), before.size() + 4);
+    const QString program = shell::programFolder();
+    writeFile(program + "/files/paths.txt", "/kept\r\n");
+    writeFile(program + "/Party.ply", "Album 1\r\n");
+    const auto entries = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const QStringList folders{QFileInfo(settings).path(), program + "/files", program};
+    QList<QStringList> expected;
+    for (const QString& folder : folders) {
+        writeFile(folder + "/.brisela-0123456789abcdef.part.old", "not ours");
+        expected << entries(folder);
+    }
+    for (const QString& file : {settings, program + "/files/paths.txt", program + "/Party.ply"})
+        ASSERT_TRUE(killSaveMidway(file));
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        ASSERT_EQ(entries(folders[i]).size(), expected[i].size() + 1) << folders[i].toStdString();
 
     StartedForm second(env);
     EXPECT_TRUE(second->Picture1->isHidden()) << "the settings were read: no first start";
-    QStringList expected = before + resembling;
-    expected.sort();
-    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        EXPECT_EQ(entries(folders[i]), expected[i]) << folders[i].toStdString();
+    EXPECT_EQ(readFile(program + "/files/paths.txt"), "/kept\r\n");
 }
 
 TEST(Form1Startup, Utf16SettingsAreReadAsUtf16)

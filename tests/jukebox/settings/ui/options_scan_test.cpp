@@ -291,14 +291,15 @@ TEST_F(ScanPanel, AFolderNameTheSettingsCannotKeepIsRefusedBeforeAnythingChanges
     EXPECT_EQ(shelf.env.dialogs.texts(), QStringList{});
 }
 
-// A program folder this account may not write: the scan stores the albums and the music folder,
-// and "Okay" says once which file of the recent folders it could not write, and why.
+// A program folder this account may not write: the scan of another folder stores the albums and
+// the music folder, and "Okay" says once which file of the recent folders it could not write, and
+// why.
 TEST_F(ScanPanel, RecentFoldersThatCannotBeWrittenAreToldOnceWithTheReason)
 {
     start();
     writeFile(program() + "/files/paths.txt", "/kept\r\n");
-    writeFile(shelf.library() + "/Extra - One/01.mp3", "x");
-    Options& options = openPanel(shelf.library());
+    track("Extra - One/01.mp3");
+    Options& options = openPanel(tree());
     UnwritableFolder installed(program() + "/files");
 
     clickWidget(options.Command8, Qt::RightButton);
@@ -313,7 +314,7 @@ TEST_F(ScanPanel, RecentFoldersThatCannotBeWrittenAreToldOnceWithTheReason)
                           "/files/paths.txt could not be written (Permission denied). The file keeps what it held "
                           "before."});
     EXPECT_EQ(readFile(program() + "/files/paths.txt"), "/kept\r\n");
-    EXPECT_EQ(stored("Program", "Path to Music"), shelf.library());
+    EXPECT_EQ(stored("Program", "Path to Music"), tree());
 }
 
 TEST_F(ScanPanel, ASecondScanDuringAScanIsRefused)

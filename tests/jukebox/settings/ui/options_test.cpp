@@ -5,6 +5,7 @@
 #include "platform/forms/twips.h"
 #include "platform/textfile/textfile.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/unwritable_folder.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -241,6 +242,39 @@ TEST_F(OptionsFixture, AFailedWriteSaysSoAndKeepsTheOldFile)
                             "[Playback] Add Random Songs. They keep what they held before.");
     EXPECT_EQ(texts[1], "The list of recent music folders could not be saved: " + program() +
                             "/files/paths.txt could not be written (File too large). The file keeps what it held before.");
+}
+
+// The recent folders are written only when they change: an "Okay" that leaves them as the file
+// lists them does not touch the file, so in a program folder this account may not write (a copy
+// installed for every user) only a folder the user added brings the box, with its reason.
+TEST_F(OptionsFixture, RecentFoldersAreWrittenOnlyWhenTheyChange)
+{
+    start();
+    const QString paths = program() + "/files/paths.txt";
+    const QByteArray listed = (stored("Program", "Path to Music") + "\n/a\n/a\n").toUtf8();
+    writeFile(paths, listed);
+    chooseMenu(openSettings().menuBar, {"Options", "Auto-Shuffle at Startup"});
+    click(forms::instance<Options>().Command1);
+    EXPECT_EQ(readFile(paths), listed) << "the same folders, left as the file holds them";
+    EXPECT_EQ(stored("Playback", "Start in Shuffle Mode"), "True");
+
+    writeFile(paths, "/kept\r\n");
+    UnwritableFolder installed(program());
+    UnwritableFolder installedFiles(program() + "/files");
+    chooseMenu(openSettings().menuBar, {"Options", "Auto-Shuffle at Startup"});
+    click(forms::instance<Options>().Command1);
+    EXPECT_FALSE(forms::isLoaded<Options>());
+    EXPECT_EQ(shelf.env.dialogs.texts(), QStringList{}) << "only a check box changed";
+    EXPECT_EQ(stored("Playback", "Start in Shuffle Mode"), "False");
+
+    Options& options = openSettings();
+    retype(options.Combo1->lineEdit(), "/new");
+    click(options.Command1);
+    EXPECT_FALSE(forms::isLoaded<Options>());
+    EXPECT_EQ(shelf.env.dialogs.texts(),
+              QStringList{"The list of recent music folders could not be saved: " + paths +
+                          " could not be written (Permission denied). The file keeps what it held before."});
+    EXPECT_EQ(readFile(paths), "/kept\r\n");
 }
 
 TEST_F(OptionsFixture, AKeyThatCannotBeWrittenStopsNoneOfTheOthers)
