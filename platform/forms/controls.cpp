@@ -8,20 +8,32 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <algorithm>
+#include <optional>
 
 namespace forms {
 
 namespace {
 
+// A check box or an option button stands on its back colour: only its box is a face, which keeps
+// the style's colours, so its mark shows on every theme.
+bool standsOnBackColour(const QWidget* widget)
+{
+    return qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
+}
+
 // The controls that fill their face with the Button or Base colour rather than the Window one.
 bool drawsOwnFace(const QWidget* widget)
 {
+    if (standsOnBackColour(widget))
+        return false;
     return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget)
            || qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget)
            || qobject_cast<const QAbstractSpinBox*>(widget);
@@ -30,21 +42,42 @@ bool drawsOwnFace(const QWidget* widget)
 // The text colour a screen gave a control, kept apart from the colour it is drawn in.
 constexpr const char* givenTextColour = "givenTextColour";
 
-// Whether a picture shown beside the widget, and under it, lies beneath its middle.
-bool standsOnPicture(const QWidget* widget)
+// The part of the picture that lies under the widget, as drawn: the topmost picture shown beside
+// it, and under its middle, stretched over that image's contents. None where no picture lies.
+std::optional<QImage> pictureUnder(const QWidget* widget)
 {
     const QWidget* panel = widget->parentWidget();
     if (!panel)
-        return false;
+        return std::nullopt;
+    const Image* under = nullptr;
     for (const QObject* sibling : panel->children()) {
         if (sibling == widget)
-            return false; // the siblings after it are drawn over it
+            break; // the siblings after it are drawn over it
         const auto* image = qobject_cast<const Image*>(sibling);
         if (image && !image->isHidden() && !image->picture().isNull()
             && image->geometry().contains(widget->geometry().center()))
-            return true;
+            under = image;
     }
-    return false;
+    if (!under)
+        return std::nullopt;
+    const QRect drawnAt = under->contentsRect().translated(under->pos());
+    const QRect covered = widget->geometry() & drawnAt;
+    if (covered.isEmpty())
+        return std::nullopt;
+    const QPixmap& picture = under->picture();
+    const double across = double(picture.width()) / drawnAt.width();
+    const double down = double(picture.height()) / drawnAt.height();
+    const QRectF source((covered.left() - drawnAt.left()) * across, (covered.top() - drawnAt.top()) * down,
+                        covered.width() * across, covered.height() * down);
+    return picture.copy(source.toAlignedRect() & picture.rect()).toImage();
+}
+
+// The text colour of a caption given none: its panel's, which it would show.
+QColor panelTextColour(const QWidget* widget)
+{
+    const QWidget* panel = widget->parentWidget();
+    return panel ? panel->palette().color(QPalette::WindowText)
+                 : QApplication::palette(widget).color(QPalette::WindowText);
 }
 
 } // namespace
@@ -62,6 +95,22 @@ void Label::setBorder(bool single)
     setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
 }
 
+void Label::showGivenColour()
+{
+    givenColourShown = true;
+    const QVariant given = property(givenTextColour);
+    if (given.isValid())
+        setForeColor(this, given.value<QColor>());
+}
+
+bool Label::event(QEvent* event)
+{
+    // Moved or resized, a caption may stand on another colour or another part of a picture.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        keepTextReadable();
+    return QLabel::event(event);
+}
+
 void Label::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
@@ -73,14 +122,14 @@ void Label::changeEvent(QEvent* event)
 
 void Label::keepTextReadable()
 {
+    if (givenColourShown || qobject_cast<const Image*>(this))
+        return; // a picture has no caption to read
     const QVariant given = property(givenTextColour);
-    if (!given.isValid())
-        return;
-    // A picture has no one colour to judge by: the text over it is the theme's to match, unless
-    // the caption paints its own colour over the picture.
-    const QColor readable = !autoFillBackground() && standsOnPicture(this)
-                                ? given.value<QColor>()
-                                : convert::readableOn(palette().color(QPalette::Window), given.value<QColor>());
+    const QColor wanted = given.isValid() ? given.value<QColor>() : panelTextColour(this);
+    // A caption that paints its own colour stands on it, even over a picture.
+    const std::optional<QImage> picture = autoFillBackground() ? std::nullopt : pictureUnder(this);
+    const QColor readable = picture ? convert::readableOver(*picture, wanted)
+                                    : convert::readableOn(palette().color(QPalette::Window), wanted);
     if (palette().color(QPalette::WindowText) == readable)
         return;
     QPalette p = palette();
@@ -202,14 +251,17 @@ void setBackColor(QWidget* widget, const QColor& colour)
     if (drawsOwnFace(widget)) {
         p.setColor(QPalette::Base, colour);
         p.setColor(QPalette::Button, colour);
+    } else if (standsOnBackColour(widget)) {
+        p.setColor(widget->backgroundRole(), colour); // what it fills behind its box and caption
     }
     // A button given a face of its own keeps a caption that can be read on it: the style's, where
-    // it can; a disabled button keeps the style's greyed caption.
+    // it can; a disabled button keeps the style's greyed caption. A check box's caption is drawn
+    // in the text colour of what it stands on.
     if (qobject_cast<const QAbstractButton*>(widget)) {
         const QPalette standard = QApplication::palette(widget);
+        const QPalette::ColorRole caption = standsOnBackColour(widget) ? QPalette::WindowText : widget->foregroundRole();
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            p.setColor(group, widget->foregroundRole(),
-                       convert::readableOn(colour, standard.color(group, widget->foregroundRole())));
+            p.setColor(group, caption, convert::readableOn(colour, standard.color(group, caption)));
     }
     widget->setAutoFillBackground(true); // first: a caption judges its text by what it paints
     widget->setPalette(p);

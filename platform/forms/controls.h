@@ -13,15 +13,18 @@ namespace forms {
 enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
 // A caption: plain text only, so names from disk never render as markup. The text colour a screen
-// gives it is drawn where it stands out by 3:1 from the colour the caption stands on (its own
-// back colour, else its panel's); otherwise black or white, whichever stands out more. Over a
-// picture the given colour stays: the picture is the theme's to match.
+// gives it, else its panel's, is drawn where it stands out by 3:1 from what the caption stands on
+// (its own back colour, else the picture under it, else its panel's colour); otherwise black or
+// white, whichever stands out more. Over a picture it must stand out from nearly all of the
+// picture's part under the caption.
 class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr);
     void setBorder(bool single);
     bool border() const { return hasBorder; }
+    // A sample of a chosen text colour shows the colour as given, readable or not.
+    void showGivenColour();
 
 signals:
     void clicked();
@@ -29,6 +32,7 @@ signals:
     void mouseMoved();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -40,6 +44,7 @@ private:
 
     bool hasBorder = false;
     bool pressed = false;
+    bool givenColourShown = false;
 };
 
 // A picture stretched to fill the control.

@@ -74,4 +74,40 @@ TEST(Convert, ACaptionIsReadableOnItsFace)
     EXPECT_DOUBLE_EQ(convert::contrastRatio(QColor(70, 152, 191), QColor(70, 152, 191)), 1.0);
 }
 
+// Over a picture the colour wanted stays where it stands out from nearly all of the picture; else
+// black or white, whichever stands out from more of it.
+TEST(Convert, ACaptionIsReadableOverAPicture)
+{
+    const QColor pale(220, 230, 240), dark(30, 30, 40), navy(0, 0, 128);
+    // A picture of `width` columns, the first `paleColumns` pale and the rest dark.
+    const auto picture = [&](int paleColumns, int width) {
+        QImage made(width, 20, QImage::Format_RGB32);
+        made.fill(dark);
+        for (int y = 0; y < made.height(); ++y)
+            for (int x = 0; x < paleColumns; ++x)
+                made.setPixelColor(x, y, pale);
+        return made;
+    };
+    struct Case {
+        const char* what;
+        QImage picture;
+        QColor wanted, caption;
+    };
+    const Case cases[] = {
+        {"navy over pale stays", picture(100, 100), navy, navy},
+        {"navy over a few dark columns stays", picture(95, 100), navy, navy},
+        {"navy over a quarter dark turns black", picture(75, 100), navy, Qt::black},
+        {"navy over mostly dark turns white", picture(30, 100), navy, Qt::white},
+        {"white over dark stays", picture(0, 100), Qt::white, Qt::white},
+        {"a large picture is judged as well", picture(1500, 2000), navy, Qt::black},
+        {"nothing under it keeps the colour", QImage(), navy, navy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(convert::readableOver(c.picture, c.wanted), c.caption);
+    }
+    EXPECT_DOUBLE_EQ(convert::shareStandingOut(picture(75, 100), navy), 0.75);
+    EXPECT_DOUBLE_EQ(convert::shareStandingOut(picture(75, 100), Qt::white), 0.25);
+}
+
 } // namespace

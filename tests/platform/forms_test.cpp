@@ -3,10 +3,13 @@
 #include "tests/support/contrast.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -139,8 +142,8 @@ TEST(Forms, APanelsColourStaysOffItsControlsAndAColouredButtonKeepsItsCaptionRea
 }
 
 // A caption keeps the colour given where it reads on what it stands on, and black or white
-// otherwise, judged again when the panel's colour or its own changes afterwards; over a picture
-// the given colour stays. The colour given is the one foreColor answers.
+// otherwise, judged again when the panel's colour or its own changes afterwards, and over a
+// picture on the part of it under the caption. The colour given is the one foreColor answers.
 TEST(Forms, ACaptionIsDrawnReadableOnTheColourItStandsOn)
 {
     QWidget window;
@@ -174,24 +177,114 @@ TEST(Forms, ACaptionIsDrawnReadableOnTheColourItStandsOn)
     forms::setForeColor(caption, navy);
     forms::setBackColor(panel, Qt::black);
     caption->move(10, 70);
+    EXPECT_EQ(drawn(), Qt::white) << "moved onto the backdrop, still without a picture, the panel is judged";
     QPixmap picture(10, 10);
-    picture.fill(Qt::black);
+    picture.fill(QColor(220, 230, 240));
     backdrop->setPicture(picture);
-    EXPECT_EQ(drawn(), navy) << "over a picture the colour given stays";
-    forms::setBackColor(caption, Qt::black);
-    EXPECT_EQ(drawn(), Qt::white) << "its own colour painted over the picture is judged";
+    EXPECT_EQ(drawn(), navy) << "navy reads over a pale picture";
+    picture.fill(QColor(40, 40, 60));
+    backdrop->setPicture(picture);
+    EXPECT_EQ(drawn(), Qt::white) << "but not over a dark one";
+    forms::setBackColor(caption, QColor(220, 230, 240));
+    EXPECT_EQ(drawn(), navy) << "its own colour painted over the picture is judged";
     caption->setAutoFillBackground(false);
     caption->setPalette(QPalette());
     forms::setForeColor(caption, navy);
-    EXPECT_EQ(drawn(), navy);
+    EXPECT_EQ(drawn(), Qt::white);
+    forms::setBackColor(panel, grey);
+    EXPECT_EQ(drawn(), Qt::white) << "the panel's colour is not what it stands on";
     backdrop->clearPicture();
-    EXPECT_EQ(drawn(), Qt::white) << "the picture gone, the panel's colour is judged again";
+    EXPECT_EQ(drawn(), navy) << "the picture gone, the panel's colour is judged again";
 
     forms::setForeColor(caption, purple);
     forms::setBackColor(panel, grey);
     EXPECT_EQ(drawn(), purple);
     forms::setBackColor(caption, Qt::black); // its own back colour is what it stands on
     EXPECT_EQ(drawn(), Qt::white);
+}
+
+// Over a picture a caption is judged on the part it lies over, wherever it was when it was given
+// its colour, and a caption given no colour is judged with its panel's; a colour sample shows
+// the colour given as it is.
+TEST(Forms, ACaptionOverAPictureIsJudgedWhereItLies)
+{
+    QWidget window;
+    window.resize(400, 100);
+    auto* panel = new QFrame(&window);
+    panel->setGeometry(0, 0, 400, 100);
+    forms::setBackColor(panel, Qt::black);
+    auto* wallpaper = new forms::Image(panel);
+    wallpaper->setGeometry(0, 0, 400, 100);
+    QImage halves(40, 10, QImage::Format_RGB32); // pale on the left, dark on the right, stretched
+    halves.fill(QColor(230, 230, 230));
+    for (int y = 0; y < halves.height(); ++y)
+        for (int x = 20; x < halves.width(); ++x)
+            halves.setPixelColor(x, y, QColor(30, 30, 30));
+    wallpaper->setPicture(QPixmap::fromImage(halves));
+    const QColor navy(0, 0, 128);
+    auto* copied = new forms::Label(panel); // made where the first lies, coloured, then placed
+    copied->setText(QStringLiteral("Second album"));
+    copied->setGeometry(10, 10, 150, 20);
+    forms::setForeColor(copied, navy);
+    auto* plain = new forms::Label(panel);
+    plain->setText(QStringLiteral("[Click here]"));
+    plain->setGeometry(230, 60, 150, 20);
+    auto* sample = new forms::Label(panel);
+    sample->setText(QStringLiteral("Click to change text..."));
+    sample->setGeometry(230, 10, 150, 20);
+    sample->showGivenColour();
+    forms::setForeColor(sample, navy);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const auto drawn = [](const QLabel* label) { return label->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(drawn(copied), navy);
+    copied->move(230, 35);
+    EXPECT_EQ(drawn(copied), Qt::white) << "moved over the dark half";
+    copied->move(10, 35);
+    EXPECT_EQ(drawn(copied), navy) << "and back over the pale one";
+    EXPECT_EQ(forms::foreColor(copied), navy);
+
+    EXPECT_EQ(drawn(plain), Qt::white) << "the panel's black text over the dark half";
+    plain->move(10, 60);
+    EXPECT_EQ(drawn(plain), Qt::black);
+
+    EXPECT_EQ(drawn(sample), navy) << "over the dark half";
+    const QImage shownSample = window.grab(sample->geometry()).toImage();
+    int navyPixels = 0;
+    for (int y = 0; y < shownSample.height(); ++y)
+        for (int x = 0; x < shownSample.width(); ++x)
+            navyPixels += shownSample.pixelColor(x, y) == navy;
+    EXPECT_GT(navyPixels, 5) << "its navy is drawn";
+}
+
+// A check box given a dark back colour stands on it with a readable caption; its box keeps the
+// style's face, so the box and its tick show on every theme.
+TEST(Forms, ACheckBoxOnADarkBackColourShowsItsBoxAndTick)
+{
+    QWidget window;
+    window.resize(200, 60);
+    auto* panel = new QFrame(&window);
+    panel->setGeometry(0, 0, 200, 60);
+    forms::setBackColor(panel, Qt::black);
+    auto* box = new QCheckBox(QStringLiteral("VBR"), panel);
+    box->setGeometry(10, 10, 80, 30);
+    box->setChecked(true);
+    forms::setBackColor(box, Qt::black);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QImage shown = box->grab().toImage();
+    const QImage indicator = shown.copy(mark.adjusted(2, 2, -2, -2));
+    const QColor face = indicator.pixelColor(1, 1);
+    EXPECT_GE(contrastRatio(face, Qt::black), convert::readableContrast) << "the box shows on black";
+    EXPECT_GT(pixelsStandingOut(indicator, face), 4) << "the tick shows in the box";
+    EXPECT_EQ(shown.pixelColor(box->width() - 2, box->height() / 2), QColor(Qt::black)) << "it stands on black";
+    const QImage caption = shown.copy(QRect(mark.right() + 2, 0, box->width() - mark.right() - 2, box->height()));
+    EXPECT_GT(pixelsStandingOut(caption, Qt::black), 10) << "its caption reads";
 }
 
 } // namespace

@@ -65,3 +65,31 @@ inline DrawnCaption drawnCaption(const QImage& picture, const QRect& face, const
     drawn.strokes = pixelsStandingOut(part, drawn.face);
     return drawn;
 }
+
+// A caption as drawn over a picture, from the shown pixels and the picture's own under them: the
+// ink is the caption's pixel that stands out most from the picture at its place, and `strokes`
+// counts the caption's pixels standing out so from the picture at theirs; `share` is the part of
+// the picture under the whole control that the ink stands out from by 3:1, as the control may show
+// any text.
+struct DrawnOverPicture {
+    QColor ink;
+    double share = 0.0;
+    int strokes = 0;
+};
+
+inline DrawnOverPicture drawnOverPicture(const QImage& shown, const QImage& picture, const QRect& caption)
+{
+    DrawnOverPicture drawn;
+    double most = 0.0;
+    for (int y = caption.top(); y <= caption.bottom(); ++y)
+        for (int x = caption.left(); x <= caption.right(); ++x) {
+            const double ratio = contrastRatio(shown.pixelColor(x, y), picture.pixelColor(x, y));
+            drawn.strokes += ratio >= convert::readableContrast;
+            if (ratio > most) {
+                most = ratio;
+                drawn.ink = shown.pixelColor(x, y);
+            }
+        }
+    drawn.share = convert::shareStandingOut(picture, drawn.ink);
+    return drawn;
+}

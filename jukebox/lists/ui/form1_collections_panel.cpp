@@ -64,7 +64,7 @@ void Form1::createCollectionsPanel()
     Label4->setFont(boldFont(Label4, 8.25));
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(Label4, 6, 175, 241, 33);
+    place(Label4, 6, 175, 241, 48); // down to the panel's foot: the hint takes three lines
     Image14 = child<forms::Image>(collFrame, "Image14");
     place(Image14, 85, 13, 162, 159);
 

@@ -91,6 +91,8 @@ void Options::createControls()
     forms::setBackColor(Image1, Qt::darkGray);
     Label3 = caption(Picture1, "Label3", QStringLiteral("Click to change text..."));
     setTwips(Label3, 240, 2600, 5400, 600);
+    // The sample shows the text colour as the track list will, even one that clashes.
+    Label3->showGivenColour();
     Label1 = caption(Picture1, "Label1", QStringLiteral("Click here to change back image"));
     setTwips(Label1, 240, 4200, 3300, 360);
     Label4 = caption(Picture1, "Label4", QStringLiteral("[Set No image]"));

@@ -70,7 +70,7 @@ void Options::createScanPanel()
     text(Picture2, "lblbrowse",
          QStringLiteral("Use \"Browse to Songs\" to find the folder that holds your music, then press the \"Scan\" "
                         "button that matches how its folders are laid out."),
-         240, 60, 10080, 400);
+         240, 60, 10080, 420); // two whole lines, down to the browse button's top
     Command9 = child<QPushButton>(Picture2, "Command9");
     Command9->setText(QStringLiteral("Browse to Songs"));
     setTwips(Command9, 6480, 450, 2100, 450);

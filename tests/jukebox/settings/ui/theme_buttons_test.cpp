@@ -1,6 +1,7 @@
 // Each theme of the settings screen, taken as a user takes it ("Theme", then "Okay"), leaves the
-// caption of every button and every label of every screen and panel readable on what it is drawn
-// on: measured on the pixels shown, not on the colours they were given.
+// caption of every button, check box and label of every screen and panel readable on what it is
+// drawn on, a picture included, and every label's whole text shown: measured on the pixels shown,
+// not on the colours they were given. The settings screen's text sample shows the colour as it is.
 #include "jukebox/albums/ui/covers_frm.h"
 #include "jukebox/albums/ui/form2.h"
 #include "jukebox/albums/ui/form4.h"
@@ -9,13 +10,17 @@
 #include "jukebox/core/settings_keys.h"
 #include "jukebox/settings/themes.h"
 #include "jukebox/settings/ui/options.h"
+#include "platform/convert/convert.h"
 #include "platform/forms/controls.h"
 #include "tests/jukebox/ripping/ui/ripping_screen.h"
 #include "tests/support/contrast.h"
 #include "tests/support/menu_clicks.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <vector>
 
 namespace {
@@ -47,56 +52,143 @@ QRect captionBox(const QLabel& label)
     return QFontMetrics(label.font()).boundingRect(contents, flags, label.text()).adjusted(-1, -1, 1, 1) & label.rect();
 }
 
-// A label as shown: it paints nothing of its own unless it has a back colour, so it is grabbed
-// from the first widget under it that paints its background, with whatever lies between them.
-QImage withWhatIsUnder(const QLabel& label)
+// A control as shown: a label paints nothing of its own unless it has a back colour, so it is
+// grabbed from the first widget under it that paints its background, with whatever lies between.
+QImage withWhatIsUnder(const QWidget& widget)
 {
-    QWidget* under = label.parentWidget();
+    QWidget* under = widget.parentWidget();
     while (!under->isWindow() && !under->autoFillBackground())
         under = under->parentWidget();
-    return under->grab(QRect(label.mapTo(under, QPoint()), label.size())).toImage();
+    return under->grab(QRect(widget.mapTo(under, QPoint()), widget.size())).toImage();
 }
 
-// Whether a picture lies under the label: its text over a wallpaper or artwork is the theme's
-// to match, and no one colour can judge it.
-bool overPicture(const QLabel& label)
+// The picture that lies under the label, the topmost beside it under its middle, unless the label
+// paints its own colour over it.
+forms::Image* pictureUnder(const QLabel& label)
 {
-    for (const forms::Image* image : label.parentWidget()->findChildren<forms::Image*>(Qt::FindDirectChildrenOnly))
-        if (image->isVisible() && !image->picture().isNull() && image->geometry().contains(label.geometry().center()))
-            return true;
-    return false;
+    if (label.autoFillBackground())
+        return nullptr;
+    forms::Image* under = nullptr;
+    for (QObject* sibling : label.parentWidget()->children()) {
+        if (sibling == &label)
+            break;
+        auto* image = qobject_cast<forms::Image*>(sibling);
+        if (image && image->isVisible() && !image->picture().isNull()
+            && image->geometry().contains(label.geometry().center()))
+            under = image;
+    }
+    return under;
 }
 
-// The widgets of `holder`'s window that show a caption to read.
-template <typename Captioned>
-std::vector<Captioned*> shownCaptions(QWidget* holder)
+// The picture's pixels under the label, in the label's places.
+QImage pictureBehind(const QLabel& label, forms::Image& picture)
 {
-    std::vector<Captioned*> shown;
-    for (Captioned* widget : holder->findChildren<Captioned*>())
-        if (widget->window() == holder->window() && widget->isVisible() && widget->isEnabled()
-            && !widget->text().isEmpty())
+    QImage drawn(label.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    picture.render(&drawn, QPoint(), QRegion(label.geometry().translated(-picture.pos())));
+    return drawn;
+}
+
+// The widgets of `holder`'s window that are shown and enabled.
+template <typename Control>
+std::vector<Control*> shownControls(QWidget* holder)
+{
+    std::vector<Control*> shown;
+    for (Control* widget : holder->findChildren<Control*>())
+        if (widget->window() == holder->window() && widget->isVisible() && widget->isEnabled())
             shown.push_back(widget);
     return shown;
 }
 
+// Those that show a caption to read.
+template <typename Captioned>
+std::vector<Captioned*> shownCaptions(QWidget* holder)
+{
+    std::vector<Captioned*> shown = shownControls<Captioned>(holder);
+    std::erase_if(shown, [](const Captioned* widget) { return widget->text().isEmpty(); });
+    return shown;
+}
+
+// Whether the screen or panel measured holds buttons.
+enum class Buttons { Shown, None };
+
 struct ThemeButtons : RippingScreenTest {
-    // Measures every shown, enabled button and label with a caption inside `holder`; `where`
-    // names the screen or panel for the failures.
-    void expectReadable(QWidget* holder, const std::string& where)
+    // Measures every shown, enabled button, check box and label with a caption inside `holder`,
+    // but `apart`; `where` names the screen or panel for the failures.
+    void expectReadable(QWidget* holder, const std::string& where, Buttons holds = Buttons::Shown,
+                        const QWidget* apart = nullptr)
     {
         ASSERT_TRUE(holder->isVisible()) << where;
         const auto buttons = shownCaptions<QPushButton>(holder);
-        EXPECT_FALSE(buttons.empty()) << where << " shows no button to measure";
+        if (holds == Buttons::Shown)
+            EXPECT_FALSE(buttons.empty()) << where << " shows no button to measure";
         for (QPushButton* button : buttons)
             expectDrawnReadable(drawnCaption(button->grab().toImage(), faceBox(*button), captionBox(*button)),
                                 where + ", button", button->text());
+        for (QCheckBox* box : shownControls<QCheckBox>(holder))
+            expectBoxShown(*box, where);
         for (QLabel* label : shownCaptions<QLabel>(holder)) {
-            if (overPicture(*label))
+            if (label == apart)
                 continue;
+            expectWhollyShown(*label, where);
             const QImage shown = withWhatIsUnder(*label);
+            if (forms::Image* picture = pictureUnder(*label)) {
+                expectReadableOverPicture(drawnOverPicture(shown, pictureBehind(*label, *picture), captionBox(*label)),
+                                          where + ", label", label->text());
+                continue;
+            }
             expectDrawnReadable(drawnCaption(shown, shown.rect(), captionBox(*label)), where + ", label",
                                 label->text());
         }
+    }
+
+    static void expectReadableOverPicture(const DrawnOverPicture& drawn, const std::string& what, const QString& text)
+    {
+        const std::string named = what + " \"" + text.toStdString() + "\" over a picture";
+        EXPECT_GE(drawn.share, convert::readableShare)
+            << named << ": caption " << drawn.ink.name().toStdString() << " stands out from "
+            << int(drawn.share * 100) << "% of the picture under it";
+        EXPECT_GE(drawn.strokes, leastStrokes) << named;
+    }
+
+    // A label's whole text lies inside it.
+    static void expectWhollyShown(const QLabel& label, const std::string& where)
+    {
+        const QRect contents = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
+                                                             -label.margin());
+        const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect needed = QFontMetrics(label.font()).boundingRect(contents, flags, label.text());
+        EXPECT_TRUE(contents.contains(needed))
+            << where << ", label \"" << label.text().toStdString() << "\": needs " << needed.width() << "x"
+            << needed.height() << ", has " << contents.width() << "x" << contents.height();
+    }
+
+    // A check box shows its box on what it stands on, and its tick in the box when it is checked.
+    static void expectBoxShown(const QCheckBox& box, const std::string& where)
+    {
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect mark = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+        const QImage shown = withWhatIsUnder(box);
+        const QColor around = shown.pixelColor(0, 0);
+        const std::string named = where + ", check box " + box.objectName().toStdString();
+        EXPECT_GE(pixelsStandingOut(shown.copy(mark), around), mark.width()) << named << ": its box on " << around.name().toStdString();
+        if (!box.isChecked())
+            return;
+        const QImage inside = shown.copy(mark.adjusted(3, 3, -3, -3));
+        const QColor face = inside.pixelColor(0, 0);
+        EXPECT_GE(pixelsStandingOut(inside, face), 4) << named << ": its tick on " << face.name().toStdString();
+    }
+
+    // The settings screen's text sample shows the text colour chosen as it is.
+    static void expectShowsColour(const QLabel& sample, const QColor& colour)
+    {
+        const QImage shown = withWhatIsUnder(sample).copy(captionBox(sample));
+        int inked = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                inked += shown.pixelColor(x, y) == colour;
+        EXPECT_GE(inked, leastStrokes) << "the text sample shows " << colour.name().toStdString();
     }
 
     static void expectDrawnReadable(const DrawnCaption& drawn, const std::string& what, const QString& text)
@@ -149,7 +241,8 @@ struct ThemeButtons : RippingScreenTest {
         ASSERT_TRUE(chooseOption("Settings"));
         Options& options = shownScreen<Options>();
         chooseMenu(options.menuBar, {"Theme", theme.caption});
-        expectReadable(&options, "settings screen");
+        expectShowsColour(*options.Label3, convert::colourFromNumber(theme.textColour));
+        expectReadable(&options, "settings screen", Buttons::Shown, options.Label3);
 
         click(options.Command5); // "Scan disk"
         expectReadable(options.Picture2, "settings screen, scan panel");
@@ -175,6 +268,7 @@ TEST_F(ThemeButtons, EveryButtonAndLabelCanBeReadOnEveryTheme)
         takeTheme(theme);
         if (HasFatalFailure())
             return;
+        expectReadable(main.albumframe, "cover grid", Buttons::None); // rebuilt under the new theme
         ASSERT_TRUE(chooseMode("Collections"));
         expectReadable(main.collFrame, "collections panel");
         ASSERT_TRUE(chooseMode("Normal Play")); // the covers take presses again
@@ -187,6 +281,7 @@ TEST_F(ThemeButtons, EveryButtonAndLabelCanBeReadOnEveryTheme)
 
         ASSERT_TRUE(chooseOption("Add New Album"));
         Form2& creation = shownScreen<Form2>();
+        expectReadable(creation.Picture2, "album creation, first page", Buttons::None);
         click(creation.Image4); // create a new album: the buttons come out from under the choice panel
         expectReadable(&creation, "album creation");
         closeWith(creation.Command2);
