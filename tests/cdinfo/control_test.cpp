@@ -262,12 +262,13 @@ TEST_F(HostedControl, CancelEndsTheLookupFromTheStepItWasIn)
     EXPECT_EQ(events, QStringList({"State Handshake", "Cancel 0", "State Querying...", QueryFailed}));
 }
 
-// An entry that takes about a third of a second to arrive.
-CddbScript slowEntry()
+// A server that knows the disc but keeps back the end of its entry until the client has closed:
+// the entry is still arriving whenever the client acts, however slowly its events are turned.
+CddbScript unendingEntry()
 {
-    CddbScript script{knownDiscReplies(threeTrackEntry())};
-    script.pieceSize = 16;
-    script.pauseMs = 10;
+    const QByteArray entry = threeTrackEntry();
+    CddbScript script{{Greeting, HelloReply, ExactMatch, entry.left(entry.size() - 3)}};
+    script.silenceMs = 5000;
     return script;
 }
 
@@ -330,7 +331,7 @@ TEST_F(HostedControl, CancelAfterTheWholeEntryLetsTheLookupSucceed)
 TEST_F(HostedControl, AQueryWhileTheEntryArrivesEndsThatLookupAndRunsAFreshOne)
 {
     readyWithDisc();
-    LoopbackServer server({cddbSession(slowEntry()), cddbSession({knownDiscReplies(threeTrackEntry())})});
+    LoopbackServer server({cddbSession(unendingEntry()), cddbSession({knownDiscReplies(threeTrackEntry())})});
     host = [this](const QString& event) {
         if (event == "State Recieving..." && events.count(event) == 1)
             QTimer::singleShot(60, [this] { control->Query(); });
@@ -487,8 +488,8 @@ TEST_F(HostedControl, HostMayReleaseTheControlInsideAnyEvent)
             settings(server.port());
             control->Query();
         }
-        runEventLoopFor(300);
-        ASSERT_FALSE(control);
+        ASSERT_TRUE(waitFor([this] { return !control; }, 4000)) << events.join(", ").toStdString();
+        runEventLoopFor(50);
         EXPECT_EQ(events.back(), releaseOn) << "nothing reaches a host after it let go";
         EXPECT_EQ(canUnload(), 0) << "the control is gone";
         host = nullptr;

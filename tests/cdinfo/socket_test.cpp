@@ -55,7 +55,10 @@ TEST(CSocket, ConnectsByAddressReceivesAndSeesThePeerClose)
     EXPECT_EQ(socket.RemoteHostIP(), "127.0.0.1");
     ASSERT_TRUE(waitFor([&] { return events.has("close"); }, Bounded)) << events.seen.join(", ").toStdString();
 
-    EXPECT_EQ(events.seen, QStringList({"connect@7", "sent", "data 3", "close@0"}));
+    // The send's completion and the reply can be ready at once, and then either may be reported first.
+    EXPECT_EQ(events.seen.count("sent"), 1);
+    events.seen.removeAll("sent");
+    EXPECT_EQ(events.seen, QStringList({"connect@7", "data 3", "close@0"}));
     EXPECT_EQ(data, QString("abc"));
     EXPECT_NE(socket.LocalPort(), 0);
     EXPECT_EQ(socket.LocalIP(), "127.0.0.1");
@@ -240,15 +243,20 @@ TEST(CSocket, HandsOutDataByLengthAndType)
 
 TEST(CSocket, DataArrivalReportsEverythingBuffered)
 {
+    // Each piece goes only once the client has answered the one before, so each arrives on its own
+    // however the two sides are scheduled.
     LoopbackServer server({[](LoopbackConnection& peer) {
-        peer.sendInPieces("abcdef", 2, 30);
+        for (const char* piece : {"ab", "cd", "ef"})
+            if (!peer.send(piece) || !peer.readLine())
+                return;
         peer.waitForClientClose();
     }});
     CSocket socket;
     SocketEvents events(socket);
+    QObject::connect(&socket, &CSocket::OnDataArrival, [&] { socket.SendData(QString("next\r\n")); });
     socket.Connect("127.0.0.1", server.port());
     ASSERT_TRUE(waitFor([&] { return socket.BytesReceived() == 6; }, Bounded));
-    EXPECT_EQ(events.seen.mid(1), QStringList({"data 2", "data 4", "data 6"}));
+    EXPECT_EQ(events.seen.filter("data"), QStringList({"data 2", "data 4", "data 6"}));
     socket.CloseSocket();
 }
 

@@ -3,9 +3,17 @@
 LoopbackServer::Session cddbSession(const CddbScript& script)
 {
     return [script](LoopbackConnection& peer) {
+        const auto holdUntilReleased = [&] {
+            for (int waited = 0; script.released && !*script.released && waited < 10000; waited += 5)
+                peer.pause(5);
+        };
+        if (script.replies.empty())
+            holdUntilReleased();
         for (std::size_t i = 0; i < script.replies.size(); ++i) {
             if (i > 0 && !peer.readLine())
                 return;
+            if (i + 1 == script.replies.size())
+                holdUntilReleased();
             if (script.pieceSize > 0)
                 peer.sendInPieces(script.replies[i], script.pieceSize, script.pauseMs);
             else

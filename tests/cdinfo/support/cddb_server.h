@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 struct CddbScript {
@@ -22,6 +24,9 @@ struct CddbScript {
         KeepTalking,      // keeps sending lines until the client is gone
     } ending = Ending::CloseAfterClient;
     int silenceMs = 2500; // how long StaySilent lasts
+    // When given, the server holds its last reply, or without replies its ending, until the test
+    // sets it (10 s at most): the lookup waits for the test however slowly either side is scheduled.
+    std::shared_ptr<std::atomic<bool>> released = nullptr;
 };
 
 LoopbackServer::Session cddbSession(const CddbScript& script);

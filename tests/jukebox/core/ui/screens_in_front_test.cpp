@@ -258,11 +258,24 @@ struct ScreensInFront : ::testing::Test {
         desktop.xdotool({"click", QString::number(button)});
     }
     void keys(const QStringList& names) const { desktop.xdotool(QStringList{"key", "--delay", "100"} + names); }
-    // Chooses an item of the popup menu just opened, by the keyboard.
+    // Whether one of the program's popup menus is mapped: the only windows of its own that the
+    // window manager leaves alone.
+    bool popupShown() const
+    {
+        const QStringList windows =
+            desktop.xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId())})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& window : windows)
+            if (desktop.tool("xwininfo", {"-id", window}).contains("Override Redirect State: yes"))
+                return true;
+        return false;
+    }
+    // Chooses an item of the popup menu just opened, by the keyboard, once it is up: keys sent
+    // before would reach the screen under it.
     void choose(int steps) const
     {
         ASSERT_GT(steps, 0);
-        QThread::msleep(500); // bounded: the popup maps and grabs the keyboard
+        ASSERT_TRUE(Desktop::waitUntil([this] { return popupShown(); }, stepBound)) << "the popup menu never showed";
         keys(QStringList(steps, QStringLiteral("Down")) << QStringLiteral("Return"));
     }
 

@@ -6,6 +6,7 @@
 #include "tests/support/unwritable_folder.h"
 
 #include <QFileInfo>
+#include <QWindow>
 
 namespace {
 
@@ -41,7 +42,11 @@ using LookupTest = RippingScreenTest;
 TEST_F(LookupTest, TheServersTitlesFillTheRowsAndTheAlbum)
 {
     insertDisc();
-    serve({{knownDiscReplies(toneDiscEntry("Guns <N> Roses / Live: 1991?", {"Intro?", "Out"}))}});
+    CddbScript knownDisc{knownDiscReplies(toneDiscEntry("Guns <N> Roses / Live: 1991?", {"Intro?", "Out"}))};
+    // The entry is kept back until the screen has been seen waiting for it: on a loaded machine the
+    // screen can take longer to show than the poll takes to tick.
+    knownDisc.released = std::make_shared<std::atomic<bool>>(false);
+    serve({knownDisc});
     Quarip& screen = openRipper();
 
     EXPECT_EQ(screen.windowTitle(), "Brisela JukeBox Ripper");
@@ -64,6 +69,7 @@ TEST_F(LookupTest, TheServersTitlesFillTheRowsAndTheAlbum)
     EXPECT_TRUE(screen.Timer1.isActive());
     EXPECT_FALSE(screen.cmdRip->isEnabled());
     EXPECT_FALSE(screen.Command1->isEnabled());
+    *knownDisc.released = true;
     ASSERT_TRUE(lookupEnded(screen));
 
     const QString id = controlsDiscId();
@@ -223,8 +229,10 @@ TEST_F(LookupTest, TheChosenFolderBecomesTheRootAndTheOneRecentFolder)
 TEST_F(LookupTest, ClosingInsideTheLookupsWaitIsSafe)
 {
     insertDisc();
-    // The server keeps the client waiting.
-    serve({{{}, 0, 0, CddbScript::Ending::StaySilent, 1500}});
+    // The server keeps the client waiting, then closes without a word once the screen is up.
+    CddbScript silent{{}, 0, 0, CddbScript::Ending::CloseAtOnce};
+    silent.released = std::make_shared<std::atomic<bool>>(false);
+    serve({silent});
     // The control waits for the server inside a loop of its own, which may run as soon as the screen
     // shows: the user's close arrives in there.
     QPointer<Quarip> watched;
@@ -232,6 +240,8 @@ TEST_F(LookupTest, ClosingInsideTheLookupsWaitIsSafe)
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         Quarip* screen = loadedScreen();
+        if (screen && screen->windowHandle() && screen->windowHandle()->isExposed())
+            *silent.released = true;
         if (!closed && screen && screen->Label4->text() == "Handshake") {
             closed = true;
             watched = screen;
@@ -239,8 +249,10 @@ TEST_F(LookupTest, ClosingInsideTheLookupsWaitIsSafe)
         }
     });
     user.start(10);
-    openRipper();
-    ASSERT_TRUE(waitFor([&] { return closed && watched.isNull(); }, 6000))
+    startShown();
+    started = true;
+    ASSERT_TRUE(chooseOption("Rip CD to Brisela"));
+    ASSERT_TRUE(waitFor([&] { return closed && watched.isNull(); }, 20000))
         << closed << " " << (watched ? watched->Label4->text().toStdString() : "");
     EXPECT_TRUE(closed);
     EXPECT_FALSE(loadedScreen());
