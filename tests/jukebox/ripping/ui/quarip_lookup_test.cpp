@@ -213,10 +213,16 @@ TEST_F(LookupTest, TheChosenFolderBecomesTheRootAndTheOneRecentFolder)
     EXPECT_EQ(screen.txtdest->text(), "/data/Unknown Artist - Unknown Album/");
     EXPECT_EQ(readFile(recent), "/data\r\n");
 
-    // A program folder this account may not write: each press says once which file and why.
+    // A program folder this account may not write: the root chosen again is nothing to keep, while
+    // another one is told once, with the file and the reason.
     shelf.env.dialogs.shown.clear();
     {
         UnwritableFolder installed(shelf.env.program() + "/files");
+        shelf.env.dialogs.folders.push_back("/data/");
+        click(screen.Command4);
+        ASSERT_EQ(shelf.env.dialogs.shown.size(), 1u) << "the picker alone";
+        shelf.env.dialogs.shown.clear();
+        shelf.env.dialogs.folders.push_back("/other/");
         click(screen.Command4);
     }
     ASSERT_EQ(shelf.env.dialogs.shown.size(), 2u) << "the picker, then one box";
@@ -229,7 +235,8 @@ TEST_F(LookupTest, TheChosenFolderBecomesTheRootAndTheOneRecentFolder)
 TEST_F(LookupTest, ClosingInsideTheLookupsWaitIsSafe)
 {
     insertDisc();
-    // The server keeps the client waiting, then closes without a word once the screen is up.
+    // The server keeps the client waiting in its handshake, and closes without a word only once
+    // the user has closed the screen.
     CddbScript silent{{}, 0, 0, CddbScript::Ending::CloseAtOnce};
     silent.released = std::make_shared<std::atomic<bool>>(false);
     serve({silent});
@@ -240,13 +247,13 @@ TEST_F(LookupTest, ClosingInsideTheLookupsWaitIsSafe)
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         Quarip* screen = loadedScreen();
-        if (screen && screen->windowHandle() && screen->windowHandle()->isExposed())
-            *silent.released = true;
-        if (!closed && screen && screen->Label4->text() == "Handshake") {
-            closed = true;
-            watched = screen;
-            screen->close();
-        }
+        if (closed || !screen || !screen->windowHandle() || !screen->windowHandle()->isExposed()
+            || screen->Label4->text() != "Handshake")
+            return;
+        closed = true;
+        watched = screen;
+        screen->close();
+        *silent.released = true;
     });
     user.start(10);
     startShown();
