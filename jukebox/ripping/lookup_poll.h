@@ -26,9 +26,20 @@ public:
     // One tick, with whether titles have arrived and the status line's text.
     Outcome tick(bool titlesArrived, const QString& status);
     // A new lookup starts: an earlier one's failure no longer counts. The tick count carries on.
-    void lookupStarted() { failed = false; }
-    // The control reported that the lookup failed.
-    void lookupFailed() { failed = true; }
+    void lookupStarted()
+    {
+        failed = false;
+        ++underWay;
+    }
+    // The control ended a lookup with titles, or failed one. A lookup that a new one abandoned (a
+    // Refresh while the control still waited for the server to close) ends after the new one has
+    // started: only the failure of the last one under way counts.
+    void lookupDone() { endOne(); }
+    void lookupFailed()
+    {
+        endOne();
+        failed = failed || underWay == 0;
+    }
     // The count starts again (a lookup given up, or no connection at all).
     void resetTicks() { pollticks = 0; }
 
@@ -37,8 +48,11 @@ public:
     bool failureReported() const { return failed; }
 
 private:
+    void endOne() { underWay = underWay > 0 ? underWay - 1 : 0; }
+
     int16_t pollticks = 0;
     bool failed = false;
+    int underWay = 0;
 };
 
 } // namespace ripping

@@ -46,6 +46,26 @@ QString trackFileName(const QString& trackNumber, const QString& title, const QS
     return head + shortened + extension;
 }
 
+QString trackTitle(const QString& title, int row)
+{
+    const QString cleaned = cleanName(title);
+    return cleaned.trimmed().isEmpty() ? QStringLiteral("Track %1").arg(row) : cleaned;
+}
+
+RipTrack ripTrack(int row, const QString& number, const QString& title, const QString& extension)
+{
+    const QString written = trackTitle(title, row);
+    return {row, number, written, trackFileName(number, written, extension)};
+}
+
+QStringList fileNames(const RipNames& names)
+{
+    QStringList files;
+    for (const RipTrack& track : names.tracks)
+        files << track.fileName;
+    return files;
+}
+
 QString ripRoot(const QString& pathToMusic, const QString& documentsFolder)
 {
     if (pathToMusic.isEmpty() || pathToMusic.startsWith(QLatin1Char('(')))

@@ -5,8 +5,29 @@
 #include "jukebox/core/main_records.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace ripping {
+
+// A track as the rip writes it.
+struct RipTrack {
+    int row = 0;      // of the track list, from 1
+    QString number;   // "07"
+    QString title;    // cleaned, never blank
+    QString fileName; // "07.  Title.mp3"
+};
+
+// What a rip checks, writes and catalogues, taken once when it starts: names typed or looked up
+// while it runs reach neither the files nor the record.
+struct RipNames {
+    QString artist;
+    QString album;
+    QString genre;
+    QString year;
+    bool compilation = false;
+    std::vector<RipTrack> tracks; // in the order they are ripped
+};
 
 // The nine replacements of the ripping screen ("\" "/" ":" "*" "<" ">" "|" become "-", a double
 // quote becomes "'", "?" goes), and control characters become "-" as well: what is left is what
@@ -16,6 +37,14 @@ QString cleanName(QString name);
 // "07.  Title.mp3": the row's track number, a dot and two blanks, the title and the extension.
 // The title is shortened where the whole name would not fit the 255 bytes a file name holds.
 QString trackFileName(const QString& trackNumber, const QString& title, const QString& extension);
+
+// The title a track is written under: cleaned, and "Track n" (n the row) where nothing but blanks
+// would be left, so that no file is named by its number alone.
+QString trackTitle(const QString& title, int row);
+// The row's track with its title and file name as the rip writes them.
+RipTrack ripTrack(int row, const QString& number, const QString& title, const QString& extension);
+// The file names of the tracks, in order.
+QStringList fileNames(const RipNames& names);
 
 // Where the albums go: the stored music folder, or for an empty one or one such as
 // "(Brisela default)" the Brisela/Music folder in the documents folder.

@@ -22,6 +22,8 @@ enum Buttons : int {
     Question = 32,
     Exclamation = 48,
     Information = 64,
+    // The second button takes Return instead of the first: for a question whose Yes cannot be undone.
+    DefaultButton2 = 256,
 };
 
 enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };

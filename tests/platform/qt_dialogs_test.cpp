@@ -31,6 +31,31 @@ void press(QWidget* dialog, Qt::Key key)
     QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
 }
 
+// Return takes the default button, the first or the one asked for; Esc the cancelling one.
+TEST(QtDialogs, AMessageBoxAnswersReturnWithItsDefaultButton)
+{
+    dialogs::QtDialogs boxes;
+    const struct {
+        int buttons;
+        Qt::Key key;
+        int answer;
+    } cases[] = {
+        {dialogs::YesNo | dialogs::Question, Qt::Key_Return, dialogs::Yes},
+        {dialogs::YesNo | dialogs::Question | dialogs::DefaultButton2, Qt::Key_Return, dialogs::No},
+        {dialogs::YesNo | dialogs::Question | dialogs::DefaultButton2, Qt::Key_Escape, dialogs::No},
+        {dialogs::OKCancel | dialogs::DefaultButton2, Qt::Key_Return, dialogs::Cancel},
+        {dialogs::YesNoCancel | dialogs::DefaultButton2, Qt::Key_Return, dialogs::No},
+        {dialogs::OKOnly | dialogs::DefaultButton2, Qt::Key_Return, dialogs::OK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.buttons << " " << c.key);
+        bool looked = false;
+        whenShown([&](QWidget* d) { press(d, c.key); }, &looked);
+        EXPECT_EQ(boxes.msgbox("Replace them?", c.buttons, "Brisela"), c.answer);
+        EXPECT_TRUE(looked);
+    }
+}
+
 TEST(QtDialogs, ColourPickerAnswersTheChosenColourNumberOrNothing)
 {
     dialogs::QtDialogs boxes;

@@ -2,16 +2,19 @@
 
 namespace {
 
-int firstButton(int buttons)
+int defaultButton(int buttons)
 {
+    const bool second = buttons & dialogs::DefaultButton2;
     switch (buttons & 7) {
+    case dialogs::OKCancel:
+        return second ? dialogs::Cancel : dialogs::OK;
     case dialogs::AbortRetryIgnore:
-        return dialogs::Abort;
+        return second ? dialogs::Retry : dialogs::Abort;
     case dialogs::YesNoCancel:
     case dialogs::YesNo:
-        return dialogs::Yes;
+        return second ? dialogs::No : dialogs::Yes;
     case dialogs::RetryCancel:
-        return dialogs::Retry;
+        return second ? dialogs::Cancel : dialogs::Retry;
     default:
         return dialogs::OK;
     }
@@ -23,7 +26,7 @@ int ScriptedDialogs::msgbox(const QString& text, int buttons, const QString& tit
 {
     shown.push_back({QStringLiteral("msgbox"), text, title, buttons});
     if (answers.empty())
-        return firstButton(buttons);
+        return defaultButton(buttons);
     const int answer = answers.front();
     answers.pop_front();
     return answer;

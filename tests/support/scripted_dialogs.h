@@ -25,8 +25,9 @@ public:
     QString folder(const QString& title, const QString& startFolder) override;
     QString openFile(const QString& title, const QString& startFolder, const QString& filter) override;
 
-    // Queued answers; without one a message box answers its first button, an input box its
-    // default and a picker is cancelled (nullopt or the empty text cancels as well).
+    // Queued answers; without one a message box answers its default button (the first, or the
+    // second with dialogs::DefaultButton2), an input box its default and a picker is cancelled
+    // (nullopt or the empty text cancels as well).
     std::deque<int> answers;
     std::deque<QString> inputs;
     std::deque<std::optional<uint32_t>> colours;

@@ -30,7 +30,7 @@ const QString unknownAlbum = QStringLiteral("Unknown Album");
 class Quarip::FreeDBEvents : public tolvane::ICFreeDBEvents {
 public:
     explicit FreeDBEvents(Quarip& screen) : screen(screen) {}
-    void Done() override {}
+    void Done() override { screen.cFreeDB1_Done(); }
     void Error(int32_t number, const QString& description) override { screen.cFreeDB1_Error(number, description); }
     void State(const QString& text) override { screen.cFreeDB1_State(text); }
     void CDDBID(const QString& id) override { screen.cFreeDB1_CDDBID(id); }
@@ -354,6 +354,7 @@ void Quarip::Form_Unload()
     hosted.cFreeDB1->Advise(nullptr);
     hosted.cRipmate1->Advise(nullptr);
     resumeNext("close the drive", [&] { hosted.cRipmate1->CloseRipper(); });
+    albumLock.reset();
     resumeNext("let go of the drives", [&] { hosted.cFreeDB1->DeInit(); });
 }
 

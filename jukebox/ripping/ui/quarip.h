@@ -6,7 +6,9 @@
 
 #include "cdinfo/control/cfreedb_interface.h"
 #include "controls/slider.h"
+#include "jukebox/ripping/folder_lock.h"
 #include "jukebox/ripping/lookup_poll.h"
+#include "jukebox/ripping/rip_names.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms.h"
 #include "ripmate/cripmate_interface.h"
@@ -100,6 +102,8 @@ public:
     ripping::LookupPoll poll;
     // From "Rip !" until the rip is catalogued, stopped or fails.
     bool ripping = false;
+    // The names of the rip under way, as they were at "Rip !".
+    ripping::RipNames ripNames;
 
     // ---- procedures ----
     void allinfo();
@@ -124,6 +128,7 @@ public:
     void Form_Activate();
 
     // Events of the CD-information control.
+    void cFreeDB1_Done();
     void cFreeDB1_CDDBID(const QString& sID);
     void cFreeDB1_State(const QString& State);
     void cFreeDB1_Album(const QString& AlbumName);
@@ -172,13 +177,18 @@ private:
     void ConvertTask(int32_t lCurrentTrack);
     // ".mp3" or ".wma" by the format chosen; none for any other text.
     QString outputExtension() const;
-    // The name of the row's track file, by its title as it will be cleaned.
-    QString trackFile(int row) const;
-    // True when no track the rip writes would replace a file in the folder, or the user agreed that
-    // they may: another disc of the same names lands in the same folder.
-    bool replaceAgreed(const QString& folder) const;
+    // The names in the boxes and the checked audio rows now.
+    ripping::RipNames takeNames() const;
+    // True when none of the files would replace one in the album folder that the user has not
+    // agreed to replace, or the user agrees now: another disc of the same names lands in the same
+    // folder, and a file may appear there while the rip runs. The question's default keeps them.
+    bool replaceAgreed(const QStringList& files);
+    // The first track of the rip from the row on, if any.
+    const ripping::RipTrack* nextTrackFrom(int row) const;
+    // The names, the rows' checks and the encoder are closed to changes while a rip runs.
+    void setNamesEditable(bool editable);
     void catalogue();
-    // The rip ends without its album: Rip and Refresh are open again.
+    // The rip ends without its album: the album folder is let go, and the names and Rip are open again.
     void endRip();
     void setRowState(int row, const QString& state);
     bool isChecked(int row) const;
@@ -188,6 +198,10 @@ private:
 
     Form1& main;
     HostedControls hosted;
+    // Held on the album folder for as long as the rip writes into it.
+    std::optional<ripping::FolderLock> albumLock;
+    // Names of files in the album folder the user agreed to replace.
+    QStringList agreedToReplace;
     std::unique_ptr<FreeDBEvents> freeDBEvents;
     std::unique_ptr<RipmateEvents> ripmateEvents;
 };

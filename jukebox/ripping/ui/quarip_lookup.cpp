@@ -14,6 +14,8 @@ namespace {
 // The host name this client reports to the CDDB server.
 const QString clientHost = QStringLiteral("brisela.jukebox");
 constexpr uint16_t standardCddbPort = 8880;
+// The control's Error at the end of a lookup that gave no entry.
+constexpr int32_t lookupFailedNumber = 2;
 
 } // namespace
 
@@ -43,6 +45,8 @@ void Quarip::identify()
             Timer1.start();
             // One lookup at a time: a Refresh now would start the next before this one has ended.
             Command1->setEnabled(false);
+            // A rip now would write the rows' titles before the answer fills them.
+            cmdRip->setEnabled(false);
         }
         return;
     }
@@ -65,14 +69,18 @@ void Quarip::cFreeDB1_State(const QString& State)
     Label4->setText(State);
 }
 
+// An answer that comes once a rip has started, after the poll gave up on it, leaves the names the
+// rip writes in the boxes.
 void Quarip::cFreeDB1_Album(const QString& AlbumName)
 {
-    Text1->setText(AlbumName);
+    if (!ripping)
+        Text1->setText(AlbumName);
 }
 
 void Quarip::cFreeDB1_Artist(const QString& artistname)
 {
-    Text2->setText(artistname);
+    if (!ripping)
+        Text2->setText(artistname);
 }
 
 void Quarip::cFreeDB1_Track(const QString&, int16_t TrackNumber, const QString& TrackName)
@@ -87,10 +95,16 @@ void Quarip::cFreeDB1_AllData(const QString& sAllData)
     txtAllReceivedData = sAllData;
 }
 
-void Quarip::cFreeDB1_Error(int32_t, const QString&)
+void Quarip::cFreeDB1_Done()
 {
-    // Every lookup that fails ends with this, whatever step it had reached.
-    if (Timer1.isActive())
+    poll.lookupDone();
+}
+
+void Quarip::cFreeDB1_Error(int32_t lErrNum, const QString&)
+{
+    // Every lookup that fails ends with this, whatever step it had reached; other numbers are
+    // errors of the control's other calls.
+    if (lErrNum == lookupFailedNumber)
         poll.lookupFailed();
 }
 

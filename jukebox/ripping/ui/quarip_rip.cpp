@@ -68,30 +68,44 @@ void Quarip::cmdRip_Click()
     }
     Text1->setText(ripping::cleanName(Text1->text()));
     Text2->setText(ripping::cleanName(Text2->text()));
-    const auto folders = albums::foldersFor(riproot, Text2->text(), Text1->text(), Module1::nested);
+    // From here on the rip works from these names alone.
+    ripNames = takeNames();
+    const auto folders = albums::foldersFor(riproot, ripNames.artist, ripNames.album, Module1::nested);
     if (!folders) {
         dialogs::msgbox(QStringLiteral("The artist and album names cannot name a folder: please shorten or change them."),
                         dialogs::Exclamation);
         return;
     }
-    // Both come before anything is made, so a refusal leaves the folders and the screen for other names.
-    if (const QString problem = ripping::nameProblem(main, folders->albumFolder, Text2->text(), Text1->text());
+    // It comes before anything is made, so a refusal leaves the folders and the screen for other names.
+    if (const QString problem = ripping::nameProblem(main, folders->albumFolder, ripNames.artist, ripNames.album);
         !problem.isEmpty()) {
         dialogs::msgbox(problem);
         return;
     }
-    if (!replaceAgreed(folders->albumFolder))
-        return;
     // Only the names from the boxes are made one folder at a time; the root is the user's own choice.
     QDir().mkpath(riproot);
     if (!folders->artistFolder.isEmpty())
         QDir().mkdir(folders->artistFolder);
     QDir().mkdir(folders->albumFolder);
     albumfolder = folders->albumFolder;
+    // Taken before the folder is looked at: a folder that another rip is filling may look empty yet.
+    albumLock.emplace(albumfolder);
+    if (albumLock->state() == ripping::FolderLock::State::HeldElsewhere) {
+        albumLock.reset();
+        dialogs::msgbox(ripping::folderBusyText(albumfolder), dialogs::Exclamation);
+        return;
+    }
+    agreedToReplace.clear();
+    if (!replaceAgreed(ripping::fileNames(ripNames))) {
+        albumLock.reset();
+        return;
+    }
+    for (const ripping::RipTrack& track : ripNames.tracks)
+        lvwTracks->topLevelItem(track.row - 1)->setText(TitleColumn, track.title);
 
     currenttrack = 0;
     resumeNext("drive", [&] { hosted.cRipmate1->DeviceIndex(cboDevices->currentIndex()); });
-    prgtotal->setMax(rowsToRip());
+    prgtotal->setMax(int(ripNames.tracks.size()));
     prgtotal->setMin(0);
     currenttrack = 1;
     Label4->setText(QStringLiteral("Please wait..."));
@@ -99,6 +113,7 @@ void Quarip::cmdRip_Click()
     ripping = true;
     cmdRip->setEnabled(false);
     Command1->setEnabled(false);
+    setNamesEditable(false);
     RipTracks();
 }
 
@@ -111,40 +126,75 @@ QString Quarip::outputExtension() const
     return {};
 }
 
-QString Quarip::trackFile(int row) const
+ripping::RipNames Quarip::takeNames() const
 {
-    const QTreeWidgetItem* item = lvwTracks->topLevelItem(row - 1);
-    return ripping::trackFileName(item->text(TrackColumn), ripping::cleanName(item->text(TitleColumn)),
-                                  outputExtension());
+    ripping::RipNames names{Text2->text(), Text1->text(), Combo2->currentText(), txtyear->text(),
+                            Combo1->currentText() == QLatin1String("Multi-artist compilation"), {}};
+    for (int row = 1; row <= lvwTracks->topLevelItemCount(); ++row)
+        if (isToRip(row)) {
+            const QTreeWidgetItem* item = lvwTracks->topLevelItem(row - 1);
+            names.tracks.push_back(
+                ripping::ripTrack(row, item->text(TrackColumn), item->text(TitleColumn), outputExtension()));
+        }
+    return names;
 }
 
-bool Quarip::replaceAgreed(const QString& folder) const
+bool Quarip::replaceAgreed(const QStringList& files)
 {
-    QStringList names;
-    for (int row = 1; row <= lvwTracks->topLevelItemCount(); ++row)
-        if (isToRip(row))
-            names << trackFile(row);
-    const QStringList present = ripping::presentIn(folder, names);
+    QStringList present;
+    for (const QString& name : ripping::presentIn(albumfolder, files))
+        if (!agreedToReplace.contains(name))
+            present << name;
     if (present.isEmpty())
         return true;
-    const int buttons = dialogs::YesNo | dialogs::Question;
-    return dialogs::msgbox(ripping::replaceQuestion(folder, present), buttons) == dialogs::Yes;
+    const int buttons = dialogs::YesNo | dialogs::Question | dialogs::DefaultButton2;
+    if (dialogs::msgbox(ripping::replaceQuestion(albumfolder, present), buttons) != dialogs::Yes)
+        return false;
+    agreedToReplace << present;
+    return true;
+}
+
+void Quarip::setNamesEditable(bool editable)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, txtyear, Combo1, Combo2, Command2, Command4,
+                                                      cboConvertTo, froToMP3, froToWMA})
+        w->setEnabled(editable);
+    for (int i = 0; i < lvwTracks->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = lvwTracks->topLevelItem(i);
+        item->setFlags(editable ? item->flags() | Qt::ItemIsUserCheckable : item->flags() & ~Qt::ItemIsUserCheckable);
+    }
+}
+
+const ripping::RipTrack* Quarip::nextTrackFrom(int row) const
+{
+    for (const ripping::RipTrack& track : ripNames.tracks)
+        if (track.row >= row)
+            return &track;
+    return nullptr;
 }
 
 void Quarip::RipTracks()
 {
     const int32_t start = currenttrack;
-    int32_t next = start;
-    while (next <= lvwTracks->topLevelItemCount() && !isToRip(next))
-        ++next;
-    if (next > lvwTracks->topLevelItemCount()) {
+    const ripping::RipTrack* next = nextTrackFrom(start);
+    // A file of its name that appeared since the question was answered is asked about as well.
+    const bool agreed = !next || replaceAgreed({next->fileName});
+    if (next && agreed) {
+        currenttrack = next->row;
+        setRowState(currenttrack, QStringLiteral("Ripping..."));
+    }
+    // currenttrack has moved on from the row just ripped.
+    if (start > 1)
+        setRowState(start - 1, QStringLiteral("Done"));
+    if (!next) {
         catalogue();
         return;
     }
-    currenttrack = next;
-    setRowState(currenttrack, QStringLiteral("Ripping..."));
-    if (isChecked(start - 1))
-        setRowState(start - 1, QStringLiteral("Done"));
+    if (!agreed) {
+        Label4->setText(QStringLiteral("Stopped."));
+        endRip();
+        return;
+    }
     prgtotal->setValue(prgtotal->value() + 1);
     ConvertTask(currenttrack);
 }
@@ -152,8 +202,8 @@ void Quarip::RipTracks()
 void Quarip::ConvertTask(int32_t lCurrentTrack)
 {
     ripmate::ICRipmate& control = *hosted.cRipmate1;
-    QTreeWidgetItem* row = lvwTracks->topLevelItem(lCurrentTrack - 1);
-    lvwTracks->setCurrentItem(row);
+    const ripping::RipTrack& track = *nextTrackFrom(lCurrentTrack);
+    lvwTracks->setCurrentItem(lvwTracks->topLevelItem(lCurrentTrack - 1));
     control.TrackToRip(lCurrentTrack);
     if (cboConvertTo->currentText() == QLatin1String("MP3")) {
         control.OutputFormat(ripmate::FormatMp3);
@@ -166,39 +216,33 @@ void Quarip::ConvertTask(int32_t lCurrentTrack)
         control.WMACodecIndex(cboWMACodecs->currentIndex());
         control.WMAFormatIndex(cboWMAFormat->currentIndex());
     }
-    const QString title = ripping::cleanName(row->text(TitleColumn));
-    row->setText(TitleColumn, title);
-    const QString number = row->text(TrackColumn);
-    const QString fileName = trackFile(lCurrentTrack);
-    if (!paths::isSafeFileName(fileName)) {
-        cRipmate1_RipError(ripmate::CannotWriteOutput, QStringLiteral("\"%1\" cannot name a file").arg(fileName));
+    if (!paths::isSafeFileName(track.fileName)) {
+        cRipmate1_RipError(ripmate::CannotWriteOutput,
+                           QStringLiteral("\"%1\" cannot name a file").arg(track.fileName));
         return;
     }
-    control.OutputFile(albums::pathIn(albumfolder, fileName));
-    Label4->setText(QStringLiteral("Ripping:") + number + QStringLiteral(".  ") + title + QStringLiteral("..."));
-    control.TagAlbum(Text1->text());
-    control.TagArtist(Text2->text());
-    control.TagCompilation(Combo1->currentText() == QLatin1String("Multi-artist compilation")
-                               ? QStringLiteral("[Compilation]")
-                               : QString());
-    control.TagGenre(Combo2->currentText());
-    control.TagYear(txtyear->text());
-    control.TagTitle(title);
-    control.TagTrack(number);
+    control.OutputFile(albums::pathIn(albumfolder, track.fileName));
+    Label4->setText(QStringLiteral("Ripping:") + track.number + QStringLiteral(".  ") + track.title
+                    + QStringLiteral("..."));
+    control.TagAlbum(ripNames.album);
+    control.TagArtist(ripNames.artist);
+    control.TagCompilation(ripNames.compilation ? QStringLiteral("[Compilation]") : QString());
+    control.TagGenre(ripNames.genre);
+    control.TagYear(ripNames.year);
+    control.TagTitle(track.title);
+    control.TagTrack(track.number);
     control.StartRip();
 }
 
 void Quarip::catalogue()
 {
-    const int32_t start = currenttrack;
     QString problem;
     resumeNext("record", [&] {
-        problem = ripping::catalogueRip(main, albumfolder, Text2->text(), Text1->text(), Combo2->currentText());
+        problem = ripping::catalogueRip(main, albumfolder, ripNames.artist, ripNames.album, ripNames.genre);
     });
+    albumLock.reset();
     resumeNext("album list", [&] { main.populate(); });
     resumeNext("grid", [&] { main.unloader(); });
-    if (isChecked(start - 1))
-        setRowState(start - 1, QStringLiteral("Done"));
     if (problem.isEmpty())
         dialogs::msgbox(QStringLiteral("Track(s) successfully ripped and catalogued..."), dialogs::Information);
     else
@@ -211,6 +255,8 @@ void Quarip::catalogue()
 void Quarip::endRip()
 {
     ripping = false;
+    albumLock.reset();
+    setNamesEditable(true);
     cmdRip->setEnabled(true);
     Command1->setEnabled(!Timer1.isActive());
 }

@@ -87,6 +87,8 @@ int QtDialogs::msgbox(const QString& text, int buttons, const QString& title)
     const auto choices = buttonsOf(buttons);
     for (const auto& [standard, answer] : choices)
         box.addButton(standard);
+    if (buttons & DefaultButton2 && choices.size() > 1)
+        box.setDefaultButton(choices[1].first);
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
     for (const auto& [standard, answer] : choices)

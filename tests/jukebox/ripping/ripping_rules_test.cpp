@@ -2,9 +2,11 @@
 // the encoder walk and the poll.
 #include "jukebox/core/safe_file_name.h"
 #include "jukebox/ripping/encoder_lists.h"
+#include "jukebox/ripping/folder_lock.h"
 #include "jukebox/ripping/lookup_poll.h"
 #include "jukebox/ripping/replaced_files.h"
 #include "jukebox/ripping/rip_names.h"
+#include "tests/jukebox/ripping/other_rip.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +50,30 @@ TEST(RipNames, TrackFilesAreNumberedAndFitTheFileSystem)
     }
 }
 
+// No track file is named by its number alone, whatever the row's title was.
+TEST(RipNames, ARipsTrackHasACleanTitleThatIsNeverBlank)
+{
+    const struct {
+        QString title, written;
+    } cases[] = {
+        {"Intro?", "Intro"},
+        {"", "Track 3"},
+        {"   ", "Track 3"},
+        {"??", "Track 3"},
+        {" Spaced ", " Spaced "},
+    };
+    for (const auto& c : cases) {
+        const RipTrack track = ripTrack(3, "03", c.title, ".mp3");
+        EXPECT_EQ(track.title, c.written) << c.title.toStdString();
+        EXPECT_EQ(track.fileName, "03.  " + c.written + ".mp3");
+        EXPECT_EQ(track.row, 3);
+        EXPECT_EQ(track.number, "03");
+    }
+    RipNames names;
+    names.tracks = {ripTrack(1, "01", "A", ".wma"), ripTrack(4, "04", "", ".wma")};
+    EXPECT_EQ(fileNames(names), QStringList({"01.  A.wma", "04.  Track 4.wma"}));
+}
+
 TEST(RipNames, RootAndDestination)
 {
     EXPECT_EQ(ripRoot("", "/docs"), "/docs/Brisela/Music");
@@ -77,6 +103,48 @@ TEST(ReplacedFiles, OnlyNamesTheFolderHoldsAreAskedAbout)
     EXPECT_EQ(replaceQuestion("/m/A - B", {"02.  x.mp3", "03.  y.mp3"}),
               "The folder \"/m/A - B\" already holds 2 file(s) of the names this rip writes, the first being "
               "\"02.  x.mp3\".  Replace them?");
+}
+
+using LockState = FolderLock::State;
+
+// Two copies of the program, in this process or another, cannot both hold the folder; the lock goes
+// with its holder and leaves nothing in the folder.
+TEST(FolderLock, OneHolderAtATimeAcrossProcesses)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + "/Album";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        FolderLock first(folder);
+        EXPECT_EQ(first.state(), LockState::Held);
+        EXPECT_EQ(FolderLock(folder + "/").state(), LockState::HeldElsewhere);
+        OtherRip other(folder);
+        EXPECT_EQ(other.lock(), "held elsewhere");
+    }
+    {
+        OtherRip other(folder);
+        ASSERT_EQ(other.lock(), "held");
+        EXPECT_EQ(FolderLock(folder).state(), LockState::HeldElsewhere);
+        ASSERT_TRUE(other.end());
+        EXPECT_EQ(FolderLock(folder).state(), LockState::Held);
+    }
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    // Another folder is another lock.
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/Other"));
+    const FolderLock held(folder);
+    EXPECT_EQ(FolderLock(dir.path() + "/Other").state(), LockState::Held);
+}
+
+TEST(FolderLock, WhatIsNoFolderHoldsNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.path() + "/file");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const QString& path : {dir.path() + "/missing", file.fileName()})
+        EXPECT_EQ(FolderLock(path).state(), LockState::NotHeld) << path.toStdString();
+    EXPECT_TRUE(folderBusyText("/m/A - B").startsWith("Another rip is writing into the folder \"/m/A - B\""));
 }
 
 TEST(EncoderLists, TheWalkStopsAtTheWantedEntryOrTheLast)
@@ -130,11 +198,27 @@ TEST(LookupPoll, AFailedLookupEndsAtTheNextTick)
     LookupPoll unanswered;
     unanswered.lookupFailed();
     EXPECT_EQ(unanswered.tick(false, CheckingStatus), Outcome::NotConnected);
-    // A failure of an earlier lookup does not end the next one.
+    // A failure of an earlier lookup does not end the next one, even when it is reported after the
+    // next one started (a lookup abandoned for a new one).
     LookupPoll next;
     next.lookupFailed();
     next.lookupStarted();
     EXPECT_EQ(next.tick(false, "Handshake"), Outcome::Waiting);
+    LookupPoll abandoned;
+    abandoned.lookupStarted();
+    abandoned.lookupStarted();
+    abandoned.lookupFailed();
+    EXPECT_FALSE(abandoned.failureReported());
+    EXPECT_EQ(abandoned.tick(false, "Handshake"), Outcome::Waiting);
+    abandoned.lookupFailed();
+    EXPECT_EQ(abandoned.tick(false, "Handshake"), Outcome::NotFound);
+    // The titles of the one before, then the failure of the next.
+    LookupPoll found;
+    found.lookupStarted();
+    found.lookupDone();
+    found.lookupStarted();
+    found.lookupFailed();
+    EXPECT_TRUE(found.failureReported());
 }
 
 } // namespace

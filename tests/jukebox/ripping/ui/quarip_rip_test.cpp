@@ -2,7 +2,14 @@
 // tracks of a disc image, the album gets its record in the real catalogue and the grid shows it.
 #include "tests/jukebox/ripping/ui/ripping_screen.h"
 
+#include "jukebox/ripping/folder_lock.h"
+#include "platform/dialogs/ui/qt_dialogs.h"
+#include "tests/jukebox/ripping/other_rip.h"
+#include "tests/support/modal_box.h"
+
 #include <QFileInfo>
+#include <QMessageBox>
+#include <atomic>
 #include <set>
 #include <taglib/fileref.h>
 #include <taglib/mpegfile.h>
@@ -27,6 +34,19 @@ QString replaceQuestion(const QString& folder, int files, const QString& first)
 
 // The replies of a server that does not know the disc.
 const std::vector<QByteArray> unknownDisc{Greeting, HelloReply, "202 No match for disc ID 1202f003.\r\n"};
+
+constexpr int replaceButtons = dialogs::YesNo | dialogs::Question | dialogs::DefaultButton2;
+
+// A server that says nothing, not even its greeting, until the test lets it go on with the script
+// (or ten seconds have passed).
+LoopbackServer::Session heldBack(std::shared_ptr<std::atomic<bool>> go, const CddbScript& script)
+{
+    return [go, script](LoopbackConnection& peer) {
+        for (int waited = 0; waited < 10000 && !*go; waited += 10)
+            peer.pause(10);
+        cddbSession(script)(peer);
+    };
+}
 
 // What LAME wrote of its settings into an MP3 stream: the first frame's tag ("Info" at a constant
 // rate, "Xing" at a variable one) with the method and quality it records, and the bit rates of
@@ -112,6 +132,38 @@ struct RipTest : RippingScreenTest {
     }
 
     void ripTwoDiscsUnderOneName(const QString& typedArtist, const QString& folder);
+
+    // Clicks Rip ! with the real message boxes and presses the key on the first box that opens;
+    // that box's text, or the empty text when none opened.
+    QString clickRipAndPress(Quarip& screen, Qt::Key key)
+    {
+        dialogs::QtDialogs real;
+        dialogs::install(&real);
+        QString text;
+        ModalBoxAnswer answer([&](QWidget* box) {
+            if (auto* message = qobject_cast<QMessageBox*>(box))
+                text = message->text();
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+        });
+        click(screen.cmdRip);
+        dialogs::install(&shelf.env.dialogs);
+        return text;
+    }
+
+    // Every cover of the grid's first page, clicked with the mouse, opens a folder of its own.
+    void expectEveryCoverOpensItsFolder()
+    {
+        Form1& main = shelf.form();
+        QSet<QString> opened;
+        for (size_t slot = 0; slot < main.Image1.size(); ++slot) {
+            if (main.Label5[slot]->text().isEmpty())
+                continue;
+            click(main.Image1[slot]);
+            opened.insert(main.bText15);
+        }
+        const QStringList paths = queryColumn(shelf.catalogue(), "SELECT Path FROM songs");
+        EXPECT_EQ(opened, QSet<QString>(paths.begin(), paths.end()));
+    }
 
     // The file's tag as "title|artist|album|track|genre" and its length in milliseconds.
     static std::pair<QString, int> tagOf(const QString& path)
@@ -253,13 +305,17 @@ TEST_F(RipTest, TheYearTheAlbumKindAndTheMp3SettingsReachTheFiles)
         pick(screen.cboMP3VBRBit, c.maxKbps);
         pick(screen.cboQualityMP3, c.quality);
 
+        // A row's other changes (its title, its check box closed during the rip) are no change of state.
         QStringList states;
+        QStringList shown = column(screen, Quarip::StateColumn);
         QObject::connect(screen.lvwTracks->model(), &QAbstractItemModel::dataChanged, &screen,
                          [&](const QModelIndex& from, const QModelIndex& to) {
-                             for (int row = from.row(); row <= to.row(); ++row)
-                                 if (from.column() <= Quarip::StateColumn && Quarip::StateColumn <= to.column())
-                                     states << QString("%1 %2").arg(row + 1).arg(
-                                         screen.lvwTracks->topLevelItem(row)->text(Quarip::StateColumn));
+                             for (int row = from.row(); row <= to.row(); ++row) {
+                                 const QString state = screen.lvwTracks->topLevelItem(row)->text(Quarip::StateColumn);
+                                 if (state != shown[row])
+                                     states << QString("%1 %2").arg(row + 1).arg(state);
+                                 shown[row] = state;
+                             }
                          });
         QPointer<Quarip> watched(&screen);
         click(screen.cmdRip);
@@ -367,12 +423,10 @@ void RipTest::ripTwoDiscsUnderOneName(const QString& typedArtist, const QString&
     const QStringList catalogue = records();
 
     Quarip& second = openFor({{FramesPerSecond, 3 * FramesPerSecond}, FramesPerSecond}, "second");
-    shelf.env.dialogs.answers = {dialogs::No};
-    click(second.cmdRip);
+    // Return straight away keeps them: the question's default is No.
+    EXPECT_EQ(clickRipAndPress(second, Qt::Key_Return), replaceQuestion(folder, 2, tracks[0]));
     runEventLoopFor(500);
-    ASSERT_EQ(boxes(), QStringList({replaceQuestion(folder, 2, tracks[0])}));
-    EXPECT_EQ(shelf.env.dialogs.shown.at(0).title, "Brisela");
-    EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, dialogs::YesNo | dialogs::Question);
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(" | ").toStdString();
     EXPECT_EQ(entries(folder), tracks);
     EXPECT_EQ(readFile(folder + "/" + tracks[0]), firstDiscTrack1);
     EXPECT_EQ(readFile(folder + "/" + tracks[1]), firstDiscTrack2);
@@ -390,6 +444,8 @@ void RipTest::ripTwoDiscsUnderOneName(const QString& typedArtist, const QString&
     shelf.env.dialogs.answers = {dialogs::Yes};
     ASSERT_TRUE(ripToTheEnd(second)) << boxes().join(" | ").toStdString();
     EXPECT_EQ(boxes(), QStringList({replaceQuestion(folder, 2, tracks[0]), catalogued}));
+    EXPECT_EQ(shelf.env.dialogs.shown.at(0).title, "Brisela");
+    EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, replaceButtons);
     EXPECT_EQ(entries(folder), tracks);
     EXPECT_NEAR(tagOf(folder + "/" + tracks[0]).second, 1000, 100);
     EXPECT_NEAR(tagOf(folder + "/" + tracks[1]).second, 3000, 100);
@@ -422,19 +478,6 @@ TEST_F(RipTest, ARipMayNotTakeANameCataloguedForAnotherFolder)
     // refused before anything is asked about it.
     const QString defaultFolder = shelf.library() + "/" + takenName;
     writeFile(defaultFolder + "/01.  Track 1.mp3", "kept");
-    // Every cover of the grid's first page, clicked with the mouse, opens a folder of its own.
-    const auto expectEveryCoverOpensItsFolder = [&] {
-        Form1& main = shelf.form();
-        QSet<QString> opened;
-        for (size_t slot = 0; slot < main.Image1.size(); ++slot) {
-            if (main.Label5[slot]->text().isEmpty())
-                continue;
-            click(main.Image1[slot]);
-            opened.insert(main.bText15);
-        }
-        const QStringList paths = queryColumn(shelf.catalogue(), "SELECT Path FROM songs");
-        EXPECT_EQ(opened, QSet<QString>(paths.begin(), paths.end()));
-    };
 
     Quarip& screen = openOffline();
     const QStringList catalogue = records();
@@ -517,6 +560,158 @@ TEST_F(RipTest, NothingIsMadeWithoutACheckedTrackOrWhenTheDiscHasGone)
               QStringList({"It looks like this CD is no longer present - please hit Refresh to get new data."}));
     EXPECT_EQ(entries(shelf.library()), QStringList({"Alpha", "Beta"}));
     EXPECT_EQ(queryValue(shelf.catalogue(), "SELECT count(*) FROM songs").toInt(), 2);
+}
+
+// After Refresh the rows have no titles until the lookup answers: Rip waits for it as it does for
+// the first, and the rip writes the answer's titles.
+TEST_F(RipTest, AfterRefreshRipWaitsForTheLookupAndWritesItsTitles)
+{
+    insertDisc();
+    const auto go = std::make_shared<std::atomic<bool>>(false);
+    server = std::make_unique<LoopbackServer>(std::vector<LoopbackServer::Session>{
+        cddbSession({unknownDisc}),
+        heldBack(go, {knownDiscReplies(toneDiscEntry("Late / Answer", {"Intro", "Out", "Data"}))})});
+    pointAt(server->port());
+    Quarip& screen = openRipper();
+    ASSERT_TRUE(lookupEnded(screen));
+    ASSERT_TRUE(screen.cmdRip->isEnabled());
+
+    click(screen.Command1);
+    EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"", "", ""}));
+    EXPECT_FALSE(screen.cmdRip->isEnabled());
+    // Nothing has turned the event loop since: the lookup's wait has not begun, and the server
+    // is let go before it does.
+    click(screen.cmdRip);
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(" | ").toStdString();
+    EXPECT_EQ(entries(shelf.library()), QStringList({"Alpha", "Beta"}));
+    *go = true;
+    ASSERT_TRUE(lookupEnded(screen));
+    EXPECT_EQ(screen.Label4->text(), "Ready");
+    EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"Intro", "Out", "Data"}));
+    ASSERT_TRUE(screen.cmdRip->isEnabled());
+    ASSERT_TRUE(ripToTheEnd(screen)) << boxes().join(" | ").toStdString();
+    EXPECT_EQ(boxes(), QStringList({catalogued}));
+    EXPECT_EQ(entries(shelf.library() + "/Late - Answer"), QStringList({"01.  Intro.mp3", "02.  Out.mp3"}));
+    expectEveryCoverOpensItsFolder();
+}
+
+// The poll gave up on a server that kept silent, and the rip started under names of the user's
+// own. Neither the keys the user presses nor the server's answer, coming during the rip under a
+// name the catalogue holds for another album, reaches the files or the record.
+TEST_F(RipTest, AnEditOrAnAnswerDuringTheRipChangesNothingItWrites)
+{
+    insertDisc(LongDisc);
+    ASSERT_TRUE(executeSql(shelf.catalogue(), "UPDATE songs SET Album = 'Late - Answer' WHERE Album = 'Alpha'"));
+    const auto go = std::make_shared<std::atomic<bool>>(false);
+    server = std::make_unique<LoopbackServer>(std::vector<LoopbackServer::Session>{
+        heldBack(go, {knownDiscReplies(toneDiscEntry("Late / Answer", {"Intro", "Out"}))})});
+    pointAt(server->port());
+    Quarip& screen = openRipper();
+    QPointer<Quarip> watched(&screen);
+    // The user acts from the event loop, where the lookup's wait may already have begun.
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        for (int tick = 0; tick < 6; ++tick)
+            tickPoll(screen);
+        ASSERT_EQ(screen.Label4->text(), "Did Not Connect to FreeDB!");
+        ASSERT_TRUE(screen.cmdRip->isEnabled());
+        type(screen.Text1, "Mine");
+        shelf.env.dialogs.shown.clear();
+        click(screen.cmdRip);
+        for (QWidget* w : std::initializer_list<QWidget*>{screen.Text1, screen.Text2, screen.txtyear, screen.Combo1,
+                                                          screen.Combo2, screen.Command2, screen.Command4,
+                                                          screen.cboConvertTo, screen.cboMP3Bit})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        type(screen.Text1, "Typed later");
+        toggleCheck(screen, 1);
+        EXPECT_EQ(screen.Text1->text(), "Mine");
+        EXPECT_EQ(screen.lvwTracks->topLevelItem(1)->checkState(0), Qt::Checked);
+        // Placeholders, then the answer's two titles once the server speaks.
+        *go = true;
+        acted = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return acted && (watched.isNull() || watched->List1.size() == 4); }, 20000));
+    if (watched) {
+        EXPECT_EQ(screen.Text2->text(), "Unknown Artist");
+        EXPECT_EQ(screen.Text1->text(), "Mine");
+        EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"Track 1", "Track 2"}));
+    }
+    ASSERT_TRUE(waitFor([&] { return watched.isNull(); }, 60000)) << boxes().join(" | ").toStdString();
+    EXPECT_EQ(boxes(), QStringList({catalogued}));
+    const QString folder = shelf.library() + "/Unknown Artist - Mine";
+    EXPECT_EQ(entries(folder), QStringList({"01.  Track 1.mp3", "02.  Track 2.mp3"}));
+    EXPECT_EQ(tagOf(folder + "/01.  Track 1.mp3").first, "Track 1|Unknown Artist|Mine|1|Rock/Pop");
+    EXPECT_EQ(queryColumn(shelf.catalogue(), "SELECT Path FROM songs WHERE Album = 'Late - Answer'"),
+              QStringList({shelf.library() + "/Alpha/"}));
+    expectEveryCoverOpensItsFolder();
+}
+
+// Two copies of the program ripping discs of the same names at the same moment: the folder is
+// empty for both when they start, so no question stops the second. The first holds the folder for
+// its whole rip, and the second is refused before it writes.
+TEST_F(RipTest, ARipIntoAFolderAnotherRipIsWritingIsRefusedBeforeItWrites)
+{
+    insertDisc();
+    const QString folder = shelf.library() + "/Unknown Artist - Unknown Album";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Quarip& screen = openOffline();
+    const QStringList catalogue = records();
+    {
+        OtherRip other(folder);
+        ASSERT_EQ(other.lock(), "held");
+        click(screen.cmdRip);
+        runEventLoopFor(300);
+        ASSERT_EQ(boxes(), QStringList({ripping::folderBusyText(folder)}));
+        EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, dialogs::Exclamation);
+        EXPECT_TRUE(entries(folder).isEmpty()) << entries(folder).join(", ").toStdString();
+        EXPECT_EQ(records(), catalogue);
+        EXPECT_TRUE(screen.cmdRip->isEnabled());
+        EXPECT_TRUE(screen.Text1->isEnabled());
+        EXPECT_EQ(column(screen, Quarip::StateColumn), QStringList({"Ready", "Ready", "Ready"}));
+    }
+
+    // Once the other has ended this rip goes ahead, and holds the folder until it has ended: the
+    // track's end is not seen before the event loop runs again.
+    shelf.env.dialogs.shown.clear();
+    QPointer<Quarip> watched(&screen);
+    click(screen.cmdRip);
+    EXPECT_EQ(OtherRip(folder).lock(), "held elsewhere");
+    ASSERT_TRUE(waitFor([&] { return watched.isNull(); }, 60000)) << boxes().join(" | ").toStdString();
+    EXPECT_EQ(boxes(), QStringList({catalogued}));
+    EXPECT_EQ(entries(folder), QStringList({"01.  Track 1.mp3", "02.  Track 2.mp3"}));
+    EXPECT_EQ(OtherRip(folder).lock(), "held");
+}
+
+// A file of a track's name that appears in the folder after the question (or where none was
+// asked) is asked about before that track is written; No keeps it and ends the rip.
+TEST_F(RipTest, ATrackFileThatAppearsDuringTheRipIsAskedAboutBeforeItIsReplaced)
+{
+    insertDisc();
+    const QString folder = shelf.library() + "/Unknown Artist - Unknown Album";
+    Quarip& screen = openOffline();
+    const QStringList catalogue = records();
+    shelf.env.dialogs.answers = {dialogs::No};
+    click(screen.cmdRip);
+    ASSERT_TRUE(boxes().isEmpty()) << boxes().join(" | ").toStdString();
+    writeFile(folder + "/02.  Track 2.mp3", "kept");
+    ASSERT_TRUE(waitFor([&] { return !boxes().isEmpty(); }, 60000));
+    EXPECT_EQ(boxes(), QStringList({replaceQuestion(folder, 1, "02.  Track 2.mp3")}));
+    EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, replaceButtons);
+    EXPECT_EQ(readFile(folder + "/02.  Track 2.mp3"), "kept");
+    EXPECT_EQ(entries(folder), QStringList({"01.  Track 1.mp3", "02.  Track 2.mp3"}));
+    EXPECT_EQ(records(), catalogue);
+    EXPECT_EQ(screen.Label4->text(), "Stopped.");
+    EXPECT_EQ(column(screen, Quarip::StateColumn), QStringList({"Done", "Ready", "Ready"}));
+    EXPECT_TRUE(screen.cmdRip->isEnabled());
+    EXPECT_TRUE(screen.Text1->isEnabled());
+    EXPECT_EQ(OtherRip(folder).lock(), "held");
+
+    // Agreed to at Rip !, both files are replaced without another word.
+    shelf.env.dialogs.shown.clear();
+    shelf.env.dialogs.answers = {dialogs::Yes};
+    ASSERT_TRUE(ripToTheEnd(screen)) << boxes().join(" | ").toStdString();
+    EXPECT_EQ(boxes(), QStringList({replaceQuestion(folder, 2, "01.  Track 1.mp3"), catalogued}));
+    EXPECT_NEAR(tagOf(folder + "/02.  Track 2.mp3").second, 1000, 100);
 }
 
 } // namespace
