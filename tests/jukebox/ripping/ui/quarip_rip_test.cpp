@@ -38,10 +38,14 @@ const std::vector<QByteArray> unknownDisc{Greeting, HelloReply, "202 No match fo
 constexpr int replaceButtons = dialogs::YesNo | dialogs::Question | dialogs::DefaultButton2;
 
 // A server that says nothing, not even its greeting, until the test lets it go on with the script
-// (or ten seconds have passed).
-LoopbackServer::Session heldBack(std::shared_ptr<std::atomic<bool>> go, const CddbScript& script)
+// (or ten seconds have passed). `reached`, when given, tells that a client has connected: its lookup
+// is then waiting.
+LoopbackServer::Session heldBack(std::shared_ptr<std::atomic<bool>> go, const CddbScript& script,
+                                 std::shared_ptr<std::atomic<bool>> reached = nullptr)
 {
-    return [go, script](LoopbackConnection& peer) {
+    return [go, script, reached](LoopbackConnection& peer) {
+        if (reached)
+            *reached = true;
         for (int waited = 0; waited < 10000 && !*go; waited += 10)
             peer.pause(10);
         cddbSession(script)(peer);
@@ -568,9 +572,10 @@ TEST_F(RipTest, AfterRefreshRipWaitsForTheLookupAndWritesItsTitles)
 {
     insertDisc();
     const auto go = std::make_shared<std::atomic<bool>>(false);
+    const auto asked = std::make_shared<std::atomic<bool>>(false);
     server = std::make_unique<LoopbackServer>(std::vector<LoopbackServer::Session>{
         cddbSession({unknownDisc}),
-        heldBack(go, {knownDiscReplies(toneDiscEntry("Late / Answer", {"Intro", "Out", "Data"}))})});
+        heldBack(go, {knownDiscReplies(toneDiscEntry("Late / Answer", {"Intro", "Out", "Data"}))}, asked)});
     pointAt(server->port());
     Quarip& screen = openRipper();
     ASSERT_TRUE(lookupEnded(screen));
@@ -579,12 +584,22 @@ TEST_F(RipTest, AfterRefreshRipWaitsForTheLookupAndWritesItsTitles)
     click(screen.Command1);
     EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"", "", ""}));
     EXPECT_FALSE(screen.cmdRip->isEnabled());
-    // Nothing has turned the event loop since: the lookup's wait has not begun, and the server
-    // is let go before it does.
-    click(screen.cmdRip);
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(" | ").toStdString();
-    EXPECT_EQ(entries(shelf.library()), QStringList({"Alpha", "Beta"}));
-    *go = true;
+    // The user presses Rip from the event loop once the lookup waits for the server, which is let
+    // go only after: the press lands inside that wait however the two are scheduled.
+    bool pressed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (pressed || !*asked)
+            return;
+        pressed = true;
+        click(screen.cmdRip);
+        EXPECT_TRUE(boxes().isEmpty()) << boxes().join(" | ").toStdString();
+        EXPECT_EQ(entries(shelf.library()), QStringList({"Alpha", "Beta"}));
+        *go = true;
+    });
+    user.start(10);
+    ASSERT_TRUE(waitFor([&] { return pressed; }, 20000));
+    user.stop();
     ASSERT_TRUE(lookupEnded(screen));
     EXPECT_EQ(screen.Label4->text(), "Ready");
     EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"Intro", "Out", "Data"}));
