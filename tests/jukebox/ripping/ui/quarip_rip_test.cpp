@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <atomic>
 #include <set>
 #include <taglib/fileref.h>
@@ -618,14 +619,24 @@ TEST_F(RipTest, AnEditOrAnAnswerDuringTheRipChangesNothingItWrites)
     insertDisc(LongDisc);
     ASSERT_TRUE(executeSql(shelf.catalogue(), "UPDATE songs SET Album = 'Late - Answer' WHERE Album = 'Alpha'"));
     const auto go = std::make_shared<std::atomic<bool>>(false);
+    const auto asked = std::make_shared<std::atomic<bool>>(false);
     server = std::make_unique<LoopbackServer>(std::vector<LoopbackServer::Session>{
-        heldBack(go, {knownDiscReplies(toneDiscEntry("Late / Answer", {"Intro", "Out"}))})});
+        heldBack(go, {knownDiscReplies(toneDiscEntry("Late / Answer", {"Intro", "Out"}))}, asked)});
     pointAt(server->port());
-    Quarip& screen = openRipper();
-    QPointer<Quarip> watched(&screen);
-    // The user acts from the event loop, where the lookup's wait may already have begun.
+    // The user acts from the event loop once the screen is up and its lookup waits for the server,
+    // so every step lands inside that wait however slowly either side is scheduled.
+    QPointer<Quarip> watched;
     bool acted = false;
-    QTimer::singleShot(0, [&] {
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        Quarip* shown = loadedScreen();
+        if (acted || !*asked || !shown || !shown->windowHandle() || !shown->windowHandle()->isExposed())
+            return;
+        acted = true;
+        watched = shown;
+        Quarip& screen = *shown;
+        // Whatever is found wrong, the server is let go, so the lookup's wait ends.
+        const auto letGo = qScopeGuard([&] { *go = true; });
         for (int tick = 0; tick < 6; ++tick)
             tickPoll(screen);
         ASSERT_EQ(screen.Label4->text(), "Did Not Connect to FreeDB!");
@@ -642,14 +653,18 @@ TEST_F(RipTest, AnEditOrAnAnswerDuringTheRipChangesNothingItWrites)
         EXPECT_EQ(screen.Text1->text(), "Mine");
         EXPECT_EQ(screen.lvwTracks->topLevelItem(1)->checkState(0), Qt::Checked);
         // Placeholders, then the answer's two titles once the server speaks.
-        *go = true;
-        acted = true;
     });
+    user.start(10);
+    startShown();
+    started = true;
+    shelf.env.dialogs.shown.clear();
+    ASSERT_TRUE(chooseOption("Rip CD to Brisela"));
     ASSERT_TRUE(waitFor([&] { return acted && (watched.isNull() || watched->List1.size() == 4); }, 20000));
+    user.stop();
     if (watched) {
-        EXPECT_EQ(screen.Text2->text(), "Unknown Artist");
-        EXPECT_EQ(screen.Text1->text(), "Mine");
-        EXPECT_EQ(column(screen, Quarip::TitleColumn), QStringList({"Track 1", "Track 2"}));
+        EXPECT_EQ(watched->Text2->text(), "Unknown Artist");
+        EXPECT_EQ(watched->Text1->text(), "Mine");
+        EXPECT_EQ(column(*watched, Quarip::TitleColumn), QStringList({"Track 1", "Track 2"}));
     }
     ASSERT_TRUE(waitFor([&] { return watched.isNull(); }, 60000)) << boxes().join(" | ").toStdString();
     EXPECT_EQ(boxes(), QStringList({catalogued}));
