@@ -105,9 +105,12 @@ void Label::showGivenColour()
 
 bool Label::event(QEvent* event)
 {
-    // Moved or resized, a caption may stand on another colour or another part of a picture.
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    // Moved or resized, a caption may stand on another colour or another part of a picture. A new
+    // geometry sends both events, and the caption is judged once for it.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && geometry() != judgedAt) {
+        judgedAt = geometry();
         keepTextReadable();
+    }
     return QLabel::event(event);
 }
 

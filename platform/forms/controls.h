@@ -45,6 +45,7 @@ private:
     bool hasBorder = false;
     bool pressed = false;
     bool givenColourShown = false;
+    QRect judgedAt; // the geometry a move or resize was last judged at
 };
 
 // A picture stretched to fill the control.
