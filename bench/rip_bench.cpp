@@ -138,6 +138,7 @@ int main(int argc, char** argv)
         control->WMACodecIndex(1);
         control->WMAFormatIndex(4);
         control->OutputFile(file);
+        control->ReplaceOutput(true);
         control->TagTitle(QStringLiteral("Sixty Seconds"));
         control->TagTrack(QStringLiteral("01"));
         host.ended = false;

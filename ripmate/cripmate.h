@@ -47,6 +47,7 @@ public:
     void WMACodecIndex(int32_t index) override { next.wmaCodec = index; }
     void WMAFormatIndex(int32_t index) override { next.wmaFormat = index; }
     void OutputFile(const QString& path) override { next.outputFile = path; }
+    void ReplaceOutput(bool replace) override { next.replaceOutput = replace; }
     void TagTrack(const QString& track) override { next.tags.track = track; }
     void TagCompilation(const QString& compilation) override { next.tags.compilation = compilation; }
     void TagGenre(const QString& genre) override { next.tags.genre = genre; }

@@ -11,7 +11,9 @@
 // TrackDone comes once the file is complete, tagged and under its own name, so the sink may start
 // the next track from inside it. A track is written under a hidden temporary name in the target
 // folder, so a stop, an error or a close never leaves a partial file under the real name; the
-// hidden files of a rip that was killed are removed by the next rip into that folder.
+// hidden files of a rip that was killed are removed by the next rip into that folder. The track
+// takes its name only where nothing has it, however late that appeared, unless ReplaceOutput is
+// set: otherwise the rip ends in RipError OutputExists and whatever is there stays.
 
 #include "platform/activex/control.h"
 
@@ -30,6 +32,7 @@ enum RipErrorNumber : int32_t {
     NotAudioTrack = 13,    // the track to rip is a data track
     EncoderFailed = 51,    // the encoder refused its settings or failed inside
     DriveUnreadable = 52,  // the drive cannot be opened, or the disc in it cannot be read
+    OutputExists = 58,      // something already has the output file's name (see ReplaceOutput)
     CannotWriteOutput = 75, // the output file cannot be made, written, tagged or renamed
     NoDisc = 91,           // no disc in the drive, or its tray is open
 };
@@ -102,6 +105,8 @@ public:
     virtual void WMACodecIndex(int32_t index) = 0;
     virtual void WMAFormatIndex(int32_t index) = 0;
     virtual void OutputFile(const QString& path) = 0;
+    // Whether the track replaces a file of its output name; off until set.
+    virtual void ReplaceOutput(bool replace) = 0;
     virtual void TagTrack(const QString& track) = 0;
     // Any text marks the album a compilation, where the format has such a flag.
     virtual void TagCompilation(const QString& compilation) = 0;

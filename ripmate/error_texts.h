@@ -16,6 +16,12 @@ inline QString unreadableDiscText()
     return QStringLiteral("The disc in the drive cannot be read");
 }
 
+// A file of the output name that a rip may not replace.
+inline QString outputExistsText(const QString& path)
+{
+    return QStringLiteral("%1 already exists").arg(path);
+}
+
 // A failure to write a file, with the system's reason for the errno value.
 inline QString cannotWriteText(const QString& path, int error)
 {

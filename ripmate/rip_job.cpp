@@ -72,7 +72,7 @@ RipEnd ripTrack(const RipSettings& settings, const std::atomic<bool>& stop, cons
     writeTags(output.path(), settings.format, settings.tags);
     if (stop)
         return RipEnd::Stopped;
-    output.commit();
+    output.commit(settings.replaceOutput);
     return RipEnd::Done;
 }
 

@@ -21,6 +21,7 @@ struct RipSettings {
     int32_t wmaCodec = 0;
     int32_t wmaFormat = 0;
     QString outputFile;
+    bool replaceOutput = false; // otherwise a file of the output name fails the rip and stays
     TrackTags tags;
 };
 

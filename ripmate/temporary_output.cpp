@@ -4,6 +4,7 @@
 #include "ripmate/error_texts.h"
 
 #include <QFileInfo>
+#include <cerrno>
 
 namespace ripmate {
 namespace {
@@ -21,10 +22,14 @@ TemporaryOutput::TemporaryOutput(QString file) : outputFile(std::move(file))
         throw RipControlError(CannotWriteOutput, cannotWriteText(outputFile, temporary->failure()));
 }
 
-void TemporaryOutput::commit()
+void TemporaryOutput::commit(bool replace)
 {
-    if (!temporary->renameTo(outputFile))
-        throw RipControlError(CannotWriteOutput, cannotWriteText(outputFile, temporary->failure()));
+    using Existing = files::HeldTemporary::Existing;
+    if (temporary->renameTo(outputFile, replace ? Existing::Replace : Existing::Keep))
+        return;
+    if (temporary->failure() == EEXIST)
+        throw RipControlError(OutputExists, outputExistsText(outputFile));
+    throw RipControlError(CannotWriteOutput, cannotWriteText(outputFile, temporary->failure()));
 }
 
 } // namespace ripmate

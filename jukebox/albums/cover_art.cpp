@@ -55,6 +55,8 @@ QString saveCover(const QImage& picture, const CoverFiles& files)
     QBuffer buffer(&bitmap);
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
         return QStringLiteral("the picture could not be encoded");
+    // A cover save killed part-way into the album folder left its hidden file behind.
+    textfile::removeAbandonedRewrites(QFileInfo(files.albumFile).path());
     if (const QString problem = writeWhole(files.albumFile, bitmap); !problem.isEmpty())
         return problem;
     if (files.centralFile.isEmpty())

@@ -1,10 +1,10 @@
 #include "jukebox/albums/track_copy.h"
 
 #include "jukebox/albums/album_names.h"
+#include "platform/textfile/text_writer.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
 
@@ -14,11 +14,6 @@ namespace {
 std::filesystem::path native(const QString& path)
 {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString reasonOf(const std::error_code& error)
-{
-    return QString::fromLocal8Bit(error.message().c_str());
 }
 
 } // namespace
@@ -31,21 +26,11 @@ QString copyIntoFolder(const QString& source, const QString& folder)
         return {};
     if (!QFileInfo(source).isFile())
         return QStringLiteral("not a readable file");
-
-    // The copy is made beside the target under a name of its own, then takes the target's name.
-    QTemporaryFile part(pathIn(folder, QStringLiteral(".brisela-XXXXXX.part")));
-    if (!part.open())
-        return part.errorString();
-    part.close();
-    std::filesystem::copy_file(native(source), native(part.fileName()),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
-        return reasonOf(error);
-    std::filesystem::rename(native(part.fileName()), native(target), error);
-    if (error)
-        return reasonOf(error);
-    part.setAutoRemove(false); // it is the target now
-    return {};
+    // A copy or a cover save killed part-way into this folder left its hidden file behind.
+    textfile::removeAbandonedRewrites(folder);
+    QString problem;
+    textfile::replaceWithCopyOf(target, source, &problem);
+    return problem;
 }
 
 QString copyFailuresMessage(const QStringList& failures)

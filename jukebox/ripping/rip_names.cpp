@@ -85,6 +85,13 @@ QString destinationText(const QString& root, const QString& artist, const QStrin
     return albums::pathIn(albums::pathIn(root, albums::displayName(artist, album)), QString());
 }
 
+QString folderNotMadeText(const QString& folder, const QString& reason)
+{
+    return QStringLiteral("The folder \"%1\" cannot be made (%2), so nothing was ripped.  Choose another folder "
+                          "with \"...\".")
+        .arg(folder, reason);
+}
+
 QString albumName(const QString& artist, const QString& album)
 {
     return singleApostrophes(albums::displayName(artist, album));

@@ -53,6 +53,8 @@ QString ripRoot(const QString& pathToMusic, const QString& documentsFolder);
 QString pickedRoot(const QString& folder);
 // The flat destination the screen shows: root/artist - album/.
 QString destinationText(const QString& root, const QString& artist, const QString& album);
+// The refusal when a folder the rip needs cannot be made, with the system's reason.
+QString folderNotMadeText(const QString& folder, const QString& reason);
 
 // The catalogue's name of a ripped album: "artist - album" with every doubled apostrophe made single.
 QString albumName(const QString& artist, const QString& album);

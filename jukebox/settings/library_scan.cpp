@@ -2,6 +2,7 @@
 
 #include "platform/jet/database.h"
 #include "platform/jet/record_appender.h"
+#include "platform/textfile/text_writer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -120,13 +121,16 @@ bool isDotOrDotDot(const char* name)
 
 // The entries of an open folder in name order without regard to letter case (ties in exact
 // order, so the order never depends on the file system). Hidden entries (a leading ".") are left
-// out unless they lead to a catalogued folder; "." and ".." always are.
+// out unless they lead to a catalogued folder; "." and ".." always are. `leftovers` tells whether
+// one of them may be a hidden file of the program's rewrites.
 std::vector<Entry> sortedEntries(DIR* dir, const QString& folder, const QSet<QString>& hiddenKept,
-                                 QStringList& unreadable)
+                                 QStringList& unreadable, bool& leftovers)
 {
     std::vector<Entry> entries;
     while (const dirent* d = readdir(dir)) {
         const QByteArrayView bytes(d->d_name);
+        if (d->d_name[0] == '.' && textfile::mayBeRewrite(bytes))
+            leftovers = true;
         if (d->d_name[0] == '.'
             && (isDotOrDotDot(d->d_name) || !hiddenKept.contains(folder + QString::fromUtf8(bytes) + QLatin1Char('/'))))
             continue;
@@ -252,7 +256,11 @@ std::optional<Walk> walk(const QString& root, const QSet<QString>& catalogued, c
             closedir(dir);
             continue;
         }
-        const std::vector<Entry> entries = sortedEntries(dir, dirpath.path, hiddenKept, result.unreadableNames);
+        bool leftovers = false;
+        const std::vector<Entry> entries =
+            sortedEntries(dir, dirpath.path, hiddenKept, result.unreadableNames, leftovers);
+        if (leftovers)
+            result.foldersWithLeftovers << dirpath.path;
         bool folderDone = false;
         for (const Entry& entry : entries) {
             if (!yield(dirpath.path)) {

@@ -32,6 +32,29 @@ void holdLock(int fd)
     }
 }
 
+// A rename that fails with EEXIST where the target exists, in one step, so that a file another
+// program writes there at the last moment is never replaced. File systems without such a rename
+// get a hard link, which fails the same way; those with neither, a look just before the rename.
+int renameKeepingTarget(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    if (::link(from, to) == 0) {
+        ::unlink(from); // one left behind is swept as any other
+        return 0;
+    }
+    if (errno == EEXIST)
+        return -1;
+    struct stat there {};
+    if (::lstat(to, &there) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from, to);
+}
+
 } // namespace
 
 HeldTemporary::HeldTemporary(const QString& folder, const QString& tag)
@@ -94,12 +117,16 @@ bool HeldTemporary::write(const QByteArray& bytes)
     return true;
 }
 
-bool HeldTemporary::renameTo(const QString& target)
+bool HeldTemporary::renameTo(const QString& target, Existing existing)
 {
     if (!isOpen())
         return false;
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(target);
     if (::fsync(descriptor) != 0
-        || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        || (existing == Existing::Replace ? std::rename(from.constData(), to.constData())
+                                          : renameKeepingTarget(from.constData(), to.constData()))
+               != 0) {
         lastFailure = errno;
         return false;
     }

@@ -36,9 +36,14 @@ public:
     // a file size limit).
     bool write(const QByteArray& bytes);
 
-    // Puts the file on disk and gives it the name `target`, replacing a file of that name. False
-    // with failure() set when it cannot; the hidden file is then removed with the object.
-    bool renameTo(const QString& target);
+    // What renameTo does with an entry already named `target`.
+    enum class Existing { Replace, Keep };
+
+    // Puts the file on disk and gives it the name `target`. An entry of that name is replaced, or
+    // with Existing::Keep left as it is, the rename then failing with EEXIST: however late it
+    // appeared, nothing written there meanwhile is lost. False with failure() set when it cannot;
+    // the hidden file is then removed with the object.
+    bool renameTo(const QString& target, Existing existing = Existing::Replace);
 
 private:
     QString temporary;

@@ -5,12 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <functional>
 #include <sys/stat.h>
 
 namespace textfile {
 namespace {
 
-// Whose hidden files these are, for the sweep.
+// Whose hidden files these are, for the sweep (and mayBeRewrite).
 const QString hiddenTag = QStringLiteral("brisela");
 
 bool failed(int reason, QString* error)
@@ -18,6 +19,26 @@ bool failed(int reason, QString* error)
     if (error)
         *error = qt_error_string(reason);
     return false;
+}
+
+// The rewrite itself: `fill` writes the new content into the hidden file, false with the file's
+// failure() set when it could not.
+bool replaceWith(const QString& path, const std::function<bool(files::HeldTemporary&)>& fill, QString* error)
+{
+    const QString target = replacedFile(path);
+    const QFileInfo existing(target);
+    // The rename would ask only the folder: a file kept read-only must stay as it is.
+    if (existing.exists() && !existing.isWritable())
+        return failed(EACCES, error);
+    files::HeldTemporary out(existing.path(), hiddenTag);
+    if (!out.isOpen())
+        return failed(out.failure(), error);
+    struct stat kept {};
+    if (::stat(QFile::encodeName(target).constData(), &kept) == 0 && ::fchmod(out.handle(), kept.st_mode & 07777) != 0)
+        return failed(errno, error);
+    if (!fill(out) || !out.renameTo(target))
+        return failed(out.failure(), error);
+    return true;
 }
 
 } // namespace
@@ -37,25 +58,38 @@ bool replace(const QString& path, const QString& text, QString* error)
 
 bool replace(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QString target = replacedFile(path);
-    const QFileInfo existing(target);
-    // The rename would ask only the folder: a file kept read-only must stay as it is.
-    if (existing.exists() && !existing.isWritable())
-        return failed(EACCES, error);
-    files::HeldTemporary out(existing.path(), hiddenTag);
-    if (!out.isOpen())
-        return failed(out.failure(), error);
-    struct stat kept {};
-    if (::stat(QFile::encodeName(target).constData(), &kept) == 0 && ::fchmod(out.handle(), kept.st_mode & 07777) != 0)
-        return failed(errno, error);
-    if (!out.write(bytes) || !out.renameTo(target))
-        return failed(out.failure(), error);
-    return true;
+    return replaceWith(path, [&](files::HeldTemporary& out) { return out.write(bytes); }, error);
+}
+
+bool replaceWithCopyOf(const QString& path, const QString& source, QString* error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return failed(in.error() == QFileDevice::PermissionsError ? EACCES : ENOENT, error);
+    bool readFailed = false;
+    const bool replaced = replaceWith(
+        path,
+        [&](files::HeldTemporary& out) {
+            constexpr qint64 piece = 1 << 20;
+            for (QByteArray bytes; !(bytes = in.read(piece)).isEmpty();)
+                if (!out.write(bytes))
+                    return false;
+            readFailed = in.error() != QFileDevice::NoError;
+            return !readFailed;
+        },
+        error);
+    return readFailed ? failed(EIO, error) : replaced;
 }
 
 void removeAbandonedRewrites(const QString& folder)
 {
     files::removeAbandonedTemporaries(folder, hiddenTag);
+}
+
+bool mayBeRewrite(QByteArrayView name)
+{
+    static const QByteArray start = QStringLiteral(".%1-").arg(hiddenTag).toUtf8();
+    return name.startsWith(start) && name.endsWith(QByteArrayView(".part"));
 }
 
 } // namespace textfile

@@ -6,6 +6,7 @@
 // behind the next start takes away (removeAbandonedRewrites).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace textfile {
@@ -19,6 +20,8 @@ namespace textfile {
 bool replace(const QString& path, const QString& text, QString* error = nullptr);
 // The same with the text already encoded.
 bool replace(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The same with the content of the file `source`, read piece by piece (a track of any size).
+bool replaceWithCopyOf(const QString& path, const QString& source, QString* error = nullptr);
 
 // The file a replace of `path` rewrites: the end of its chain of symbolic links, or `path`.
 QString replacedFile(const QString& path);
@@ -26,5 +29,8 @@ QString replacedFile(const QString& path);
 // Removes from `folder` the hidden files that replaces killed part-way left there; a replace
 // still running keeps its own, and nothing else in the folder is touched.
 void removeAbandonedRewrites(const QString& folder);
+// Whether a folder entry may be such a hidden file, by the start and end of its name alone: a
+// cheap look for a walk over many folders, which leaves the telling to removeAbandonedRewrites.
+bool mayBeRewrite(QByteArrayView name);
 
 } // namespace textfile

@@ -106,6 +106,7 @@ TEST_F(Rip, TrackOneToMp3AndWmaWithExactTagsAndLength)
         const QString file = outputFolder() + "/01.  " + tags.title + c.extension;
         writeFile(file, "an earlier rip, replaced");
         setUpRip(1, file);
+        control->ReplaceOutput(true);
         tags.compilation = c.compilation;
         setTags(*control, tags);
         c.settings(*control);
@@ -249,6 +250,33 @@ TEST_F(Rip, AStopLeavesNoFileAndKeepsAnEarlierOneOfThatName)
     rip();
     EXPECT_EQ(endings(), QStringList({"RipStopped"}));
     EXPECT_EQ(readFile(file), "an earlier rip");
+    EXPECT_EQ(outputEntries(), QStringList({"01.  Song.mp3"}));
+}
+
+// Unless told to replace it, a track never takes the name of a file that is there when it is
+// complete, however late that file appeared: the rip ends in OutputExists and the file stays.
+TEST_F(Rip, ATrackKeepsAFileOfItsNameUnlessToldToReplaceIt)
+{
+    insert("long", LongDisc);
+    const QString file = outputFolder() + "/01.  Song.mp3";
+    setUpRip(1, file);
+    // Another program writes the file while the track is being encoded.
+    host = [&](const QString& event) {
+        if (event == "Progress 0")
+            writeFile(file, "written during the rip");
+    };
+    rip(60000);
+    EXPECT_EQ(endings(), QStringList({"RipError 58 " + file + " already exists"}));
+    EXPECT_EQ(readFile(file), "written during the rip");
+    EXPECT_EQ(outputEntries(), QStringList({"01.  Song.mp3"}));
+
+    // Told to, the same rip replaces it.
+    events.clear();
+    host = nullptr;
+    control->ReplaceOutput(true);
+    rip(60000);
+    EXPECT_EQ(endings(), QStringList({"TrackDone"}));
+    EXPECT_NE(readFile(file), "written during the rip");
     EXPECT_EQ(outputEntries(), QStringList({"01.  Song.mp3"}));
 }
 

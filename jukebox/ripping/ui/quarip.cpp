@@ -301,12 +301,14 @@ void Quarip::Text12_Change()
 
 void Quarip::Command4_Click()
 {
+    const QString before = riproot;
     const QString folder = dialogs::folder(QStringLiteral("Locate the area to save your music files"), riproot);
     if (!folder.isEmpty()) {
         riproot = ripping::pickedRoot(folder);
         txtdest->setText(ripping::destinationText(riproot, Text2->text(), Text1->text()));
     }
-    recentfolders::save(riproot, {});
+    // A list this account may not write costs a box only when another folder was chosen.
+    recentfolders::save(riproot, {}, before);
 }
 
 void Quarip::Command1_Click()

@@ -10,9 +10,10 @@
 #include "jukebox/ripping/replaced_files.h"
 #include "jukebox/ripping/rip_names.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/files/made_folders.h"
 #include "platform/forms/resume_next.h"
+#include "platform/textfile/text_writer.h"
 
-#include <QDir>
 
 using forms::resumeNext;
 
@@ -82,11 +83,12 @@ void Quarip::cmdRip_Click()
         dialogs::msgbox(problem);
         return;
     }
-    // Only the names from the boxes are made one folder at a time; the root is the user's own choice.
-    QDir().mkpath(riproot);
-    if (!folders->artistFolder.isEmpty())
-        QDir().mkdir(folders->artistFolder);
-    QDir().mkdir(folders->albumFolder);
+    // The album's own folders are made only once their names are known to be safe; a folder that
+    // cannot be made is told with its reason before anything starts.
+    if (const auto failure = files::makeFolders(folders->albumFolder)) {
+        dialogs::msgbox(ripping::folderNotMadeText(failure->folder, failure->reason), dialogs::Exclamation);
+        return;
+    }
     albumfolder = folders->albumFolder;
     // Taken before the folder is looked at: a folder that another rip is filling may look empty yet.
     albumLock.emplace(albumfolder);
@@ -95,6 +97,8 @@ void Quarip::cmdRip_Click()
         dialogs::msgbox(ripping::folderBusyText(albumfolder), dialogs::Exclamation);
         return;
     }
+    // A cover save killed part-way into this folder left its hidden file behind.
+    textfile::removeAbandonedRewrites(albumfolder);
     agreedToReplace.clear();
     if (!replaceAgreed(ripping::fileNames(ripNames))) {
         albumLock.reset();
@@ -222,6 +226,7 @@ void Quarip::ConvertTask(int32_t lCurrentTrack)
         return;
     }
     control.OutputFile(albums::pathIn(albumfolder, track.fileName));
+    control.ReplaceOutput(agreedToReplace.contains(track.fileName));
     Label4->setText(QStringLiteral("Ripping:") + track.number + QStringLiteral(".  ") + track.title
                     + QStringLiteral("..."));
     control.TagAlbum(ripNames.album);
@@ -287,6 +292,19 @@ void Quarip::cRipmate1_RipStopped()
 
 void Quarip::cRipmate1_RipError(int32_t number, const QString& description)
 {
+    // Another program wrote a file of the track's name while it was ripped: it is asked about as
+    // any other, and the track ripped again over it only when the user agrees.
+    if (number == ripmate::OutputExists && ripping) {
+        const ripping::RipTrack* track = nextTrackFrom(currenttrack);
+        if (track && replaceAgreed({track->fileName})) {
+            ConvertTask(currenttrack);
+            return;
+        }
+        setRowState(currenttrack, QStringLiteral("Ready"));
+        Label4->setText(QStringLiteral("Stopped."));
+        endRip();
+        return;
+    }
     endRip();
     dialogs::msgbox(QStringLiteral("%1(%2)").arg(description).arg(number), dialogs::Critical);
 }

@@ -11,6 +11,7 @@
 #include "platform/forms/design.h"
 #include "platform/forms/twips.h"
 #include "platform/shell/shell.h"
+#include "platform/textfile/text_writer.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -194,6 +195,8 @@ void Options::scanner(libraryscan::Layout layout)
         });
     if (!walked)
         return; // nothing was written
+    for (const QString& folder : walked->foldersWithLeftovers)
+        textfile::removeAbandonedRewrites(folder);
 
     Form1& screen = mainScreen();
     const auto endUnwritten = [&](const QString& status) {

@@ -2,11 +2,13 @@
 #include "jukebox/albums/album_names.h"
 #include "jukebox/albums/track_copy.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_environment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +103,17 @@ TEST_F(TrackCopyTest, AFailedCopyKeepsTheOldFileAndLeavesNothingBehind)
     EXPECT_EQ(readFile(album() + "/gone.mp3"), "old");
     EXPECT_EQ(readFile(album() + "/folder.mp3"), "old");
     EXPECT_EQ(albumFiles(), (QStringList{"folder.mp3", "gone.mp3"}));
+}
+
+// A cover save killed part-way into the album left its hidden file; the next track copied into
+// the album takes it away, and leaves a look-alike of another program alone.
+TEST_F(TrackCopyTest, ACopyIntoTheAlbumTakesAwayAKilledSavesHiddenFile)
+{
+    ASSERT_TRUE(killSaveMidway(album() + "/00-Album.jpg"));
+    writeFile(album() + "/.brisela-notes.part", "not ours");
+    ASSERT_EQ(albumFiles().filter(QRegularExpression("^\\.brisela-[0-9a-f]{16}\\.part$")).size(), 1);
+    EXPECT_EQ(copyIntoFolder(source("song.mp3", "tune"), album()), "");
+    EXPECT_EQ(albumFiles(), (QStringList{".brisela-notes.part", "song.mp3"}));
 }
 
 TEST_F(TrackCopyTest, ACopyCutShortPartWayKeepsTheOldFile)

@@ -1,6 +1,7 @@
 // Cover pictures on real files: the image search's address, the names a cover is saved under and
 // the record's value, and the saving itself.
 #include "jukebox/albums/cover_art.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_environment.h"
 
@@ -98,6 +99,21 @@ TEST_F(CoverSaving, BothFilesHoldTheWholePictureInBmpAndReplaceEarlierOnes)
     EXPECT_EQ(read(files->albumFile).pixelColor(5, 5), QColor(Qt::blue));
     EXPECT_EQ(read(files->centralFile).pixelColor(5, 5), QColor(Qt::blue));
     EXPECT_EQ(QDir(album).entryList(QDir::Files | QDir::Hidden), (QStringList{"00-Live Set.jpg", "01.mp3"}));
+}
+
+// A save killed part-way left its hidden file in the album folder; the next save there takes it
+// away, and leaves a look-alike of another program alone.
+TEST_F(CoverSaving, TheNextSaveTakesAwayWhatAKilledOneLeftInTheAlbumFolder)
+{
+    const QString album = writeFile(dir.path() + "/Live Set/01.mp3", "x").section('/', 0, -2);
+    const auto files = coverFilesFor(album, "Live Set", QString());
+    ASSERT_TRUE(files);
+    ASSERT_TRUE(killSaveMidway(files->albumFile));
+    writeFile(album + "/.brisela-notes.part", "not ours");
+    ASSERT_EQ(QDir(album).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(saveCover(picture, *files), "");
+    EXPECT_EQ(QDir(album).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".brisela-notes.part", "00-Live Set.jpg", "01.mp3"}));
 }
 
 TEST_F(CoverSaving, AFailureIsToldAndLeavesNoHalfFile)

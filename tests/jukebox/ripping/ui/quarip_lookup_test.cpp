@@ -213,11 +213,16 @@ TEST_F(LookupTest, TheChosenFolderBecomesTheRootAndTheOneRecentFolder)
     EXPECT_EQ(screen.txtdest->text(), "/data/Unknown Artist - Unknown Album/");
     EXPECT_EQ(readFile(recent), "/data\r\n");
 
-    // A program folder this account may not write: the root chosen again is nothing to keep, while
-    // another one is told once, with the file and the reason.
+    // A program folder this account may not write, its list holding the folder of the account that
+    // installed it: a cancelled picker and the root chosen again are nothing to keep, while another
+    // folder is told once, with the file and the reason.
+    writeFile(recent, "/root/Music\r\n");
     shelf.env.dialogs.shown.clear();
     {
         UnwritableFolder installed(shelf.env.program() + "/files");
+        click(screen.Command4);
+        ASSERT_EQ(shelf.env.dialogs.shown.size(), 1u) << "the picker alone";
+        shelf.env.dialogs.shown.clear();
         shelf.env.dialogs.folders.push_back("/data/");
         click(screen.Command4);
         ASSERT_EQ(shelf.env.dialogs.shown.size(), 1u) << "the picker alone";
@@ -229,7 +234,7 @@ TEST_F(LookupTest, TheChosenFolderBecomesTheRootAndTheOneRecentFolder)
     EXPECT_EQ(shelf.env.dialogs.shown[1].text, "The list of recent music folders could not be saved: " + recent +
                                                    " could not be written (Permission denied). The file keeps what it "
                                                    "held before.");
-    EXPECT_EQ(readFile(recent), "/data\r\n");
+    EXPECT_EQ(readFile(recent), "/root/Music\r\n");
 }
 
 TEST_F(LookupTest, ClosingInsideTheLookupsWaitIsSafe)

@@ -5,7 +5,9 @@
 #include "jukebox/ripping/folder_lock.h"
 #include "platform/dialogs/ui/qt_dialogs.h"
 #include "tests/jukebox/ripping/other_rip.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/modal_box.h"
+#include "tests/support/unwritable_folder.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -290,8 +292,9 @@ TEST_F(RipTest, TheYearTheAlbumKindAndTheMp3SettingsReachTheFiles)
          dialogs::Information, "1991", "", "Info", 1, -1, {128}},
         {"Variable", "", true, true, "320", "96", "pretty high", false, bothRipped, catalogued, dialogs::Information,
          "", "1", "Xing", 4, 1, {}},
-        {"Taken", "2001", false, false, "128", "160", "middle", true, {"1 Ripping..."}, "Cannot write ",
-         dialogs::Critical, "", "", "", -1, -1, {}},
+        {"Taken", "2001", false, false, "128", "160", "middle", true, {},
+         ripping::folderNotMadeText(shelf.library() + "/Taken - Unknown Album", "Not a directory"),
+         dialogs::Exclamation, "", "", "", -1, -1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.artist);
@@ -330,8 +333,6 @@ TEST_F(RipTest, TheYearTheAlbumKindAndTheMp3SettingsReachTheFiles)
         EXPECT_TRUE(boxes().at(0).startsWith(c.box)) << boxes().at(0).toStdString();
         EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, c.buttons);
         if (c.folderTaken) {
-            EXPECT_TRUE(boxes().at(0).endsWith(QString("(%1)").arg(ripmate::CannotWriteOutput)))
-                << boxes().at(0).toStdString();
             EXPECT_TRUE(screen.cmdRip->isEnabled());
             EXPECT_TRUE(QFileInfo(folder).isFile());
             screen.close();
@@ -742,6 +743,82 @@ TEST_F(RipTest, ATrackFileThatAppearsDuringTheRipIsAskedAboutBeforeItIsReplaced)
     ASSERT_TRUE(ripToTheEnd(screen)) << boxes().join(" | ").toStdString();
     EXPECT_EQ(boxes(), QStringList({replaceQuestion(folder, 2, "01.  Track 1.mp3"), catalogued}));
     EXPECT_NEAR(tagOf(folder + "/02.  Track 2.mp3").second, 1000, 100);
+}
+
+// Another program writes a file of the track's name while that track is being ripped: the track
+// never replaces it unasked. No keeps it and ends the rip; Yes rips the track again over it.
+TEST_F(RipTest, AFileWrittenWhileItsOwnTrackIsRippedIsAskedAboutBeforeItIsReplaced)
+{
+    // A first track long enough that the other program writes well before it ends.
+    insertDisc({{90 * FramesPerSecond, FramesPerSecond}});
+    const QString folder = shelf.library() + "/Unknown Artist - Unknown Album";
+    const QString first = folder + "/01.  Track 1.mp3";
+    const auto writeMeanwhile = [&] {
+        ASSERT_FALSE(QFileInfo::exists(first)) << "the track ended before the other program wrote";
+        writeFile(first, "written meanwhile");
+    };
+    Quarip& screen = openOffline();
+    const QStringList catalogue = records();
+    shelf.env.dialogs.answers = {dialogs::No};
+    click(screen.cmdRip);
+    ASSERT_EQ(column(screen, Quarip::StateColumn), QStringList({"Ripping...", "Ready"}));
+    writeMeanwhile();
+    ASSERT_TRUE(waitFor([&] { return !boxes().isEmpty(); }, 60000));
+    EXPECT_EQ(boxes(), QStringList({replaceQuestion(folder, 1, "01.  Track 1.mp3")}));
+    EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, replaceButtons);
+    EXPECT_EQ(readFile(first), "written meanwhile");
+    EXPECT_EQ(entries(folder), QStringList({"01.  Track 1.mp3"}));
+    EXPECT_EQ(records(), catalogue);
+    EXPECT_EQ(screen.Label4->text(), "Stopped.");
+    EXPECT_EQ(column(screen, Quarip::StateColumn), QStringList({"Ready", "Ready"}));
+    EXPECT_TRUE(screen.cmdRip->isEnabled());
+    EXPECT_TRUE(screen.Text1->isEnabled());
+    EXPECT_EQ(OtherRip(folder).lock(), "held");
+
+    ASSERT_TRUE(QFile::remove(first));
+    shelf.env.dialogs.shown.clear();
+    shelf.env.dialogs.answers = {dialogs::Yes};
+    QPointer<Quarip> watched(&screen);
+    click(screen.cmdRip);
+    writeMeanwhile();
+    ASSERT_TRUE(waitFor([&] { return watched.isNull(); }, 120000)) << boxes().join(" | ").toStdString();
+    EXPECT_EQ(boxes(), QStringList({replaceQuestion(folder, 1, "01.  Track 1.mp3"), catalogued}));
+    EXPECT_NEAR(tagOf(first).second, 90000, 200);
+    EXPECT_EQ(entries(folder), QStringList({"01.  Track 1.mp3", "02.  Track 2.mp3"}));
+}
+
+// A music folder this account may not write: the folder that cannot be made is told with the
+// system's reason, nothing starts, and the screen is ready for another folder. There the rip goes
+// ahead and takes away what a cover save killed part-way left in the album folder.
+TEST_F(RipTest, AFolderThatCannotBeMadeIsToldWithItsReasonAndNothingStarts)
+{
+    insertDisc();
+    const QString folder = shelf.library() + "/Unknown Artist - Unknown Album";
+    Quarip& screen = openOffline();
+    const QStringList catalogue = records();
+    {
+        UnwritableFolder installed(shelf.library());
+        click(screen.cmdRip);
+    }
+    EXPECT_EQ(boxes(), QStringList({ripping::folderNotMadeText(folder, "Permission denied")}));
+    EXPECT_EQ(shelf.env.dialogs.shown.at(0).buttons, dialogs::Exclamation);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(records(), catalogue);
+    EXPECT_EQ(column(screen, Quarip::StateColumn), QStringList({"Ready", "Ready", "Ready"}));
+    for (QWidget* open : std::initializer_list<QWidget*>{screen.cmdRip, screen.Text1, screen.Command4})
+        EXPECT_TRUE(open->isEnabled());
+
+    const QString other = shelf.env.root() + "/other music";
+    const QString otherAlbum = other + "/Unknown Artist - Unknown Album";
+    ASSERT_TRUE(QDir().mkpath(otherAlbum));
+    ASSERT_TRUE(killSaveMidway(otherAlbum + "/00-Unknown Artist - Unknown Album.jpg"));
+    ASSERT_EQ(entries(otherAlbum).size(), 1);
+    shelf.env.dialogs.folders.push_back(other);
+    click(screen.Command4);
+    shelf.env.dialogs.shown.clear();
+    ASSERT_TRUE(ripToTheEnd(screen)) << boxes().join(" | ").toStdString();
+    EXPECT_EQ(boxes(), QStringList({catalogued}));
+    EXPECT_EQ(entries(otherAlbum), QStringList({"01.  Track 1.mp3", "02.  Track 2.mp3"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "jukebox/albums/ui/form6.h"
 #include "platform/forms/controls.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/pointer_input.h"
 #include "tests/support/sqlite_files.h"
 #include "tests/support/unwritable_folder.h"
@@ -95,6 +96,22 @@ TEST_F(ScanPanel, RightPressAddsTheFoldersNotCataloguedYet)
     EXPECT_EQ(options.lbltime->text(), "Done! Time taken: 0 seconds.    Music folders found: 1");
     clickWidget(options.Command1);
     EXPECT_EQ(stored("Program", "Nested"), "False");
+}
+
+// A cover save killed part-way left its hidden file in an album folder; a scan passing through
+// takes it away, and leaves what only looks like one.
+TEST_F(ScanPanel, AScanTakesAwayWhatAKilledCoverSaveLeftInAnAlbumFolder)
+{
+    track("Artist A/First/01.mp3");
+    track("Artist A/First/.brisela-notes.part");
+    ASSERT_TRUE(killSaveMidway(tree() + "/Artist A/First/00-Artist A, First.jpg"));
+    ASSERT_TRUE(killSaveMidway(tree() + "/Artist A/cover.jpg"));
+    start();
+    Options& options = openPanel(tree());
+    clickWidget(options.Command8, Qt::RightButton);
+    const auto hidden = [](const QString& folder) { return QDir(folder).entryList(QDir::Hidden | QDir::Files); };
+    EXPECT_EQ(hidden(tree() + "/Artist A/First"), QStringList({".brisela-notes.part", "01.mp3"}));
+    EXPECT_EQ(hidden(tree() + "/Artist A"), QStringList());
 }
 
 TEST_F(ScanPanel, AMissingFolderChangesNothingAndSaysSo)
