@@ -306,8 +306,13 @@ void Form1::placeSlot(int i, covergrid::SlotPosition at, bool showGenres, int in
 void Form1::removeSlot(int i)
 {
     const auto index = size_t(i);
-    for (QWidget* w : std::initializer_list<QWidget*>{Image1[index], Label1[index], Shape2[index], lblgenre[index], Label5[index]})
+    // Hidden at once: the deletion waits for the event loop the rebuild was called from, and a box
+    // opened meanwhile runs a loop of its own, in which a transparent caption left showing would
+    // be drawn under the new slot's caption.
+    for (QWidget* w : std::initializer_list<QWidget*>{Image1[index], Label1[index], Shape2[index], lblgenre[index], Label5[index]}) {
+        w->hide();
         w->deleteLater();
+    }
     Image1.pop_back();
     Label1.pop_back();
     Shape2.pop_back();

@@ -10,6 +10,7 @@
 #include "tests/support/unwritable_folder.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <atomic>
@@ -94,6 +95,16 @@ LameStream lameStream(const QString& path)
         next = file.nextFrameOffset(next + header.frameLength());
     }
     return stream;
+}
+
+// How many pixels of the area differ between two pictures of the same size.
+int pixelsDiffering(const QImage& one, const QImage& other, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += one.pixel(x, y) != other.pixel(x, y);
+    return count;
 }
 
 struct RipTest : RippingScreenTest {
@@ -230,6 +241,37 @@ TEST_F(RipTest, RipsTheAudioTracksUnderCleanNamesAndCataloguesTheAlbumThatThenPl
     Form1& main = shelf.form();
     click(main.Image1[size_t(slot)]);
     EXPECT_EQ(shelf.engine().calls.last(), "start " + folder + "/01.  Intro.mp3");
+}
+
+// An album that sorts first moves every other one a slot on. While the box after the rip is up
+// (a real one, in its own event loop), the grid is painted as it is once the box has gone: the
+// slots the rebuild took away draw no caption under the new ones.
+TEST_F(RipTest, TheGridBehindTheBoxAfterARipShowsOneCaptionPerSlot)
+{
+    insertDisc();
+    Quarip& screen = openOffline();
+    type(screen.Text2, "Aardvark");
+    Form1& main = shelf.form();
+    dialogs::QtDialogs real;
+    dialogs::install(&real);
+    QImage behindTheBox;
+    QStringList namesBehindTheBox;
+    ModalBoxAnswer answer([&](QWidget* box) {
+        behindTheBox = main.albumframe->grab().toImage();
+        namesBehindTheBox = shelf.names();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+    });
+    const bool ripped = ripToTheEnd(screen);
+    dialogs::install(&shelf.env.dialogs);
+    ASSERT_TRUE(ripped);
+    ASSERT_TRUE(answer.shown);
+    ASSERT_EQ(namesBehindTheBox, QStringList({"Aardvark - Unknown Album", "Alpha", "Beta"}));
+
+    const QImage settled = main.albumframe->grab().toImage();
+    ASSERT_EQ(behindTheBox.size(), settled.size());
+    for (int slot = 0; slot < main.gridSlotCount(); ++slot)
+        EXPECT_EQ(pixelsDiffering(behindTheBox, settled, main.Label1[size_t(slot)]->geometry()), 0)
+            << "the caption of " << namesBehindTheBox[slot].toStdString();
 }
 
 TEST_F(RipTest, ANestedLibraryRefusesANameThatLeavesTheRootAndRipsIntoTheArtistsFolder)
