@@ -14,13 +14,13 @@
 #include "bench/bench_world.h"
 #include "bench/generated_library.h"
 #include "bench/paint_watch.h"
+#include "bench/screen_steps.h"
 #include "bench/timing.h"
 #include "jukebox/albums/ui/form2.h"
 #include "jukebox/core/module1.h"
 #include "jukebox/core/rewrite_sweep.h"
 #include "jukebox/core/ui/form1.h"
 #include "platform/shell/shell.h"
-#include "tests/support/screen_input.h"
 #include "tests/support/scripted_engine.h"
 
 #include <QDir>
@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTest>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -36,12 +37,6 @@
 namespace {
 
 constexpr int runs = 15;
-
-void complainUnless(bool fine, const char* what)
-{
-    if (!fine)
-        std::fprintf(stderr, "%s\n", what);
-}
 
 // A photograph's worth of gradients and shapes, saved as a JPEG, as a user's wallpaper.
 QString writeWallpaper(const QString& path, QSize size)
@@ -84,22 +79,14 @@ double albumCreationMilliseconds(Form1& form, PaintWatch& watch, const QPixmap& 
     watch.arm();
     form.Image13->setPicture(wallpaper);
     complainUnless(watch.waitUntilPainted({form.Image13}), "the main screen never painted its wallpaper");
-    QTest::mouseMove(form.Image9);
-    screen_input::click(form.Image10);
-    QMenu* menu = screen_input::shownMenu();
-    if (menu != form.mnuoptions) {
-        std::fprintf(stderr, "the Options menu did not open\n");
+    const std::optional<QPoint> item = pointAtMenuItem(watch, form.Image9, form.Image10, form.mnuoptions, form.mnuorg);
+    if (!item)
         return 0;
-    }
-    const QPoint item = menu->actionGeometry(form.mnuorg).center();
-    watch.arm();
-    QTest::mouseMove(menu, item);
-    complainUnless(watch.waitUntilPainted({menu}), "the Options menu never painted");
 
     watch.arm();
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(menu, Qt::LeftButton, {}, item);
+    QTest::mouseClick(form.mnuoptions, Qt::LeftButton, {}, *item);
     bool painted = forms::isLoaded<Form2>();
     if (painted)
         painted = watch.waitUntilPainted(firstPage(forms::instance<Form2>()));
@@ -159,12 +146,9 @@ int main(int argc, char* argv[])
 
     ScriptedEngine::Scope engines;
     Form1 form;
-    form.Form_Load();
     PaintWatch watch;
-    if (!screen_input::show(form)) {
-        std::fprintf(stderr, "the main screen could not be shown\n");
+    if (!startShown(form))
         return 1;
-    }
     const QPixmap largeWallpaper = loadedWallpaper(form, watch, large);
     const QPixmap ordinaryWallpaper = loadedWallpaper(form, watch, ordinary);
 
