@@ -8,10 +8,11 @@ namespace forms {
 namespace {
 
 // Every picture shown now, on the one UI thread, so that one can be scaled from another's copy.
+// Never destroyed: a control may outlive the statics at exit.
 std::vector<const ShownPicture*>& shownNow()
 {
-    static std::vector<const ShownPicture*> all;
-    return all;
+    static auto* all = new std::vector<const ShownPicture*>;
+    return *all;
 }
 
 bool covers(QSize larger, QSize size)
