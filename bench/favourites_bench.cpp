@@ -11,6 +11,7 @@
 // stay under 2. Headless unless QT_QPA_PLATFORM says otherwise (xcb with DISPLAY for a real screen).
 #include "bench/generated_library.h"
 #include "bench/paint_watch.h"
+#include "bench/screen_steps.h"
 #include "jukebox/core/catalogue.h"
 #include "jukebox/core/module1.h"
 #include "jukebox/core/ui/form1.h"
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
-#include <QMenu>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
@@ -172,12 +172,6 @@ void renew(const QStringList& albums, const GeneratedLibrary& library, int run)
     }
 }
 
-void complainUnless(bool fine, const char* what)
-{
-    if (!fine)
-        std::fprintf(stderr, "%s\n", what);
-}
-
 // From the click on "Favourite Albums" in the open Mode menu to the painted grid.
 double programMilliseconds(Form1& form, ScriptedEngine& engine, PaintWatch& watch, const QStringList& newCovers,
                            const GeneratedLibrary& library, int run)
@@ -189,24 +183,16 @@ double programMilliseconds(Form1& form, ScriptedEngine& engine, PaintWatch& watc
     if (regrid)
         complainUnless(watch.waitUntilPainted(programPainted(form)), "the full grid never painted");
     renew(newCovers, library, run);
-    QTest::mouseMove(form.Image7);
-    screen_input::click(form.Image8);
-    QMenu* menu = screen_input::shownMenu();
-    if (menu != form.mnuMode) {
-        std::fprintf(stderr, "the Mode menu did not open\n");
+    const std::optional<QPoint> item = pointAtMenuItem(watch, form.Image7, form.Image8, form.mnuMode, form.mnufaves);
+    if (!item)
         return 0;
-    }
-    const QPoint item = menu->actionGeometry(form.mnufaves).center();
-    watch.arm();
-    QTest::mouseMove(menu, item);
-    complainUnless(watch.waitUntilPainted({menu}), "the Mode menu never painted");
     engine.calls.clear();
     const int decodesBefore = form.covers.decodes();
 
     watch.arm();
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(menu, Qt::LeftButton, {}, item);
+    QTest::mouseClick(form.mnuMode, Qt::LeftButton, {}, *item);
     const bool painted = watch.waitUntilPainted(programPainted(form));
     const double ms = double(clock.nsecsElapsed()) / 1e6;
 
@@ -261,13 +247,10 @@ int main(int argc, char* argv[])
 
     ScriptedEngine::Scope engines;
     Form1 form;
-    form.Form_Load();
     PaintWatch watch;
     // The first round warms the caches up and tells where the program shows what, for the bare grid.
-    if (!screen_input::show(form)) {
-        std::fprintf(stderr, "the main screen could not be shown\n");
+    if (!startShown(form))
         return 1;
-    }
     // The start writes settings back; a file changed a moment ago is read afresh (it may change
     // again within the same tick), which no one choosing a mode seconds later pays.
     QThread::sleep(3);

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 namespace rewritesweep {
-namespace {
 
 QStringList folders()
 {
@@ -21,8 +20,6 @@ QStringList folders()
     listed.removeDuplicates();
     return listed;
 }
-
-} // namespace
 
 void removeAbandoned()
 {

@@ -1,12 +1,13 @@
 #include "platform/files/held_temporary.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,23 +135,47 @@ bool HeldTemporary::renameTo(const QString& target, Existing existing)
     return true;
 }
 
+namespace {
+
+// Whether `name` is exactly ".<tag>-<16 lowercase hex digits>.part", compared byte by byte: the
+// sweep reads every name in folders of thousands of covers and reports.
+bool isOwnTemporaryName(std::string_view name, std::string_view tag)
+{
+    constexpr std::string_view ending = ".part";
+    constexpr size_t digits = 16;
+    if (name.size() != 1 + tag.size() + 1 + digits + ending.size() || name.front() != '.'
+        || name.substr(1, tag.size()) != tag || name[1 + tag.size()] != '-' || !name.ends_with(ending))
+        return false;
+    const std::string_view number = name.substr(2 + tag.size(), digits);
+    return std::all_of(number.begin(), number.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+} // namespace
+
 void removeAbandonedTemporaries(const QString& folder, const QString& tag)
 {
-    const QRegularExpression ownName(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\.%1-[0-9a-f]{16}\\.part").arg(QRegularExpression::escape(tag))));
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-        if (!ownName.match(name).hasMatch())
+    const QByteArray tagBytes = QFile::encodeName(tag);
+    const std::string_view ownTag(tagBytes.constData(), size_t(tagBytes.size()));
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return;
+    const int at = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!isOwnTemporaryName(entry->d_name, ownTag))
             continue;
-        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_REG)
+            continue; // a folder, a link or a device of such a name is not even opened
+        const int fd = ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         // The lock of a writer that was killed went with its process.
         struct stat info {};
         if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && detail::lockFile(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(path.constData());
+            ::unlinkat(at, entry->d_name, 0);
         ::close(fd);
     }
+    ::closedir(listing);
 }
 
 } // namespace files

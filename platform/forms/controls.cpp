@@ -64,7 +64,8 @@ std::optional<QImage> pictureUnder(const QWidget* widget)
     const QRect covered = widget->geometry() & drawnAt;
     if (covered.isEmpty())
         return std::nullopt;
-    const QPixmap& picture = under->picture();
+    // The picture as drawn, so that a caption costs the same over a large picture file as over a small one.
+    const QPixmap picture = under->drawnPicture();
     const double across = double(picture.width()) / drawnAt.width();
     const double down = double(picture.height()) / drawnAt.height();
     const QRectF source((covered.left() - drawnAt.left()) * across, (covered.top() - drawnAt.top()) * down,
@@ -180,7 +181,6 @@ void CommandButton::mousePressEvent(QMouseEvent* event)
 Image::Image(QWidget* parent)
     : Label(parent)
 {
-    setScaledContents(true);
 }
 
 bool Image::loadPicture(const QString& path)
@@ -199,9 +199,14 @@ bool Image::loadPicture(const QString& path)
 
 void Image::setPicture(const QPixmap& picture)
 {
-    current = picture;
-    setPixmap(picture);
+    shown.setPicture(picture);
+    update();
     judgeCaptionsOver();
+}
+
+QPixmap Image::drawnPicture() const
+{
+    return shown.at(contentsRect().size() * devicePixelRatio());
 }
 
 void Image::judgeCaptionsOver()
@@ -216,20 +221,19 @@ void Image::judgeCaptionsOver()
 
 void Image::paintEvent(QPaintEvent* event)
 {
-    if (isEnabled() || current.isNull()) {
+    if (picture().isNull()) {
         Label::paintEvent(event);
         return;
     }
     QPainter painter(this);
     drawFrame(&painter);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(contentsRect(), current);
+    painter.drawPixmap(contentsRect(), drawnPicture());
 }
 
 void Image::clearPicture()
 {
-    current = QPixmap();
-    clear();
+    shown.setPicture(QPixmap());
+    update();
     judgeCaptionsOver();
 }
 

@@ -2,6 +2,8 @@
 // The simple controls the screens are made of: pictures, captions and shapes that
 // report clicks, presses and hovers the way the screens' handlers expect them.
 
+#include "platform/forms/shown_picture.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -57,7 +59,9 @@ public:
     bool loadPicture(const QString& path);
     void setPicture(const QPixmap& picture);
     void clearPicture();
-    QPixmap picture() const { return current; }
+    QPixmap picture() const { return shown.picture(); }
+    // The picture at the size it is drawn in the contents, in device pixels.
+    QPixmap drawnPicture() const;
 
 protected:
     // A disabled picture only stops taking the pointer; it keeps its colours.
@@ -66,7 +70,7 @@ protected:
 private:
     void judgeCaptionsOver();
 
-    QPixmap current;
+    mutable ShownPicture shown; // its scaled copy is made when first drawn or judged
 };
 
 // A push button that also reports each press of any mouse button, for handlers that tell the

@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -256,6 +257,44 @@ TEST(Forms, ACaptionOverAPictureIsJudgedWhereItLies)
         for (int x = 0; x < shownSample.width(); ++x)
             navyPixels += shownSample.pixelColor(x, y) == navy;
     EXPECT_GT(navyPixels, 5) << "its navy is drawn";
+}
+
+// A picture is drawn stretched over the control, enabled or not. Controls showing one picture share
+// their scaled copies, but a larger one is never scaled up from a smaller one's copy: that would
+// blur what the picture's file holds sharp.
+TEST(Forms, APictureIsDrawnAtTheControlsSizeFromNothingSmallerThanItShows)
+{
+    QWidget window;
+    window.resize(300, 120);
+    QImage halves(400, 200, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    for (int y = 0; y < halves.height(); ++y)
+        for (int x = 200; x < halves.width(); ++x)
+            halves.setPixelColor(x, y, Qt::blue);
+    const QPixmap picture = QPixmap::fromImage(halves);
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 12;
+    };
+    auto* small = new forms::Image(&window);
+    small->setGeometry(210, 0, 40, 20);
+    small->setPicture(picture);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage drawnSmall = small->grab().toImage();
+    EXPECT_PRED2(near, drawnSmall.pixelColor(5, 10), QColor(Qt::red));
+    EXPECT_PRED2(near, drawnSmall.pixelColor(35, 10), QColor(Qt::blue));
+
+    auto* large = new forms::Image(&window);
+    large->setGeometry(0, 0, 200, 100);
+    large->setPicture(picture);
+    large->show();
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        large->setEnabled(enabled);
+        const QImage drawn = large->grab().toImage();
+        EXPECT_PRED2(near, drawn.pixelColor(99, 50), QColor(Qt::red));
+        EXPECT_PRED2(near, drawn.pixelColor(100, 50), QColor(Qt::blue));
+    }
 }
 
 // A check box given a dark back colour stands on it with a readable caption; its box keeps the
