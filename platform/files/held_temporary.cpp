@@ -56,6 +56,20 @@ int renameKeepingTarget(const char* from, const char* to)
     return std::rename(from, to);
 }
 
+// Whether `name` is exactly ".<tag>-<16 lowercase hex digits>.part", compared byte by byte: the
+// sweep reads every name in folders of thousands of covers and reports.
+bool isOwnTemporaryName(std::string_view name, std::string_view tag)
+{
+    constexpr std::string_view ending = ".part";
+    constexpr size_t digits = 16;
+    if (name.size() != 1 + tag.size() + 1 + digits + ending.size() || name.front() != '.'
+        || name.substr(1, tag.size()) != tag || name[1 + tag.size()] != '-' || !name.ends_with(ending))
+        return false;
+    const std::string_view number = name.substr(2 + tag.size(), digits);
+    return std::all_of(number.begin(), number.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 } // namespace
 
 HeldTemporary::HeldTemporary(const QString& folder, const QString& tag)
@@ -134,24 +148,6 @@ bool HeldTemporary::renameTo(const QString& target, Existing existing)
     renamed = true;
     return true;
 }
-
-namespace {
-
-// Whether `name` is exactly ".<tag>-<16 lowercase hex digits>.part", compared byte by byte: the
-// sweep reads every name in folders of thousands of covers and reports.
-bool isOwnTemporaryName(std::string_view name, std::string_view tag)
-{
-    constexpr std::string_view ending = ".part";
-    constexpr size_t digits = 16;
-    if (name.size() != 1 + tag.size() + 1 + digits + ending.size() || name.front() != '.'
-        || name.substr(1, tag.size()) != tag || name[1 + tag.size()] != '-' || !name.ends_with(ending))
-        return false;
-    const std::string_view number = name.substr(2 + tag.size(), digits);
-    return std::all_of(number.begin(), number.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-} // namespace
 
 void removeAbandonedTemporaries(const QString& folder, const QString& tag)
 {
