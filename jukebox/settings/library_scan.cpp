@@ -122,14 +122,14 @@ bool isDotOrDotDot(const char* name)
 // The entries of an open folder in name order without regard to letter case (ties in exact
 // order, so the order never depends on the file system). Hidden entries (a leading ".") are left
 // out unless they lead to a catalogued folder; "." and ".." always are. `leftovers` tells whether
-// one of them may be a hidden file of the program's rewrites.
+// one of them is a hidden file of the program's rewrites.
 std::vector<Entry> sortedEntries(DIR* dir, const QString& folder, const QSet<QString>& hiddenKept,
                                  QStringList& unreadable, bool& leftovers)
 {
     std::vector<Entry> entries;
     while (const dirent* d = readdir(dir)) {
         const QByteArrayView bytes(d->d_name);
-        if (d->d_name[0] == '.' && textfile::mayBeRewrite(bytes))
+        if (textfile::isRewriteName(bytes))
             leftovers = true;
         if (d->d_name[0] == '.'
             && (isDotOrDotDot(d->d_name) || !hiddenKept.contains(folder + QString::fromUtf8(bytes) + QLatin1Char('/'))))

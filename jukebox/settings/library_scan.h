@@ -70,8 +70,8 @@ struct Walk {
     // Names that are not readable text (bytes that are not UTF-8), passed over with what lies
     // below them; shown as well as they can be.
     QStringList unreadableNames;
-    // Folders holding what may be hidden files of the program's rewrites killed part-way (a cover
-    // save), for the scan to sweep: the walk itself changes nothing.
+    // Folders holding hidden files of the program's rewrites (a cover save killed part-way, or one
+    // still running), for the scan to sweep: the walk itself changes nothing.
     QStringList foldersWithLeftovers;
 };
 

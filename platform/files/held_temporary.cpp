@@ -56,19 +56,6 @@ int renameKeepingTarget(const char* from, const char* to)
     return std::rename(from, to);
 }
 
-// Whether `name` is exactly ".<tag>-<16 lowercase hex digits>.part", compared byte by byte: the
-// sweep reads every name in folders of thousands of covers and reports.
-bool isOwnTemporaryName(std::string_view name, std::string_view tag)
-{
-    constexpr std::string_view ending = ".part";
-    constexpr size_t digits = 16;
-    if (name.size() != 1 + tag.size() + 1 + digits + ending.size() || name.front() != '.'
-        || name.substr(1, tag.size()) != tag || name[1 + tag.size()] != '-' || !name.ends_with(ending))
-        return false;
-    const std::string_view number = name.substr(2 + tag.size(), digits);
-    return std::all_of(number.begin(), number.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
 
 } // namespace
 
@@ -149,6 +136,20 @@ bool HeldTemporary::renameTo(const QString& target, Existing existing)
     return true;
 }
 
+// Whether `name` is exactly ".<tag>-<16 lowercase hex digits>.part", compared byte by byte: the
+// sweep reads every name in folders of thousands of covers and reports.
+bool isTemporaryName(std::string_view name, std::string_view tag)
+{
+    constexpr std::string_view ending = ".part";
+    constexpr size_t digits = 16;
+    if (name.size() != 1 + tag.size() + 1 + digits + ending.size() || name.front() != '.'
+        || name.substr(1, tag.size()) != tag || name[1 + tag.size()] != '-' || !name.ends_with(ending))
+        return false;
+    const std::string_view number = name.substr(2 + tag.size(), digits);
+    return std::all_of(number.begin(), number.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 void removeAbandonedTemporaries(const QString& folder, const QString& tag)
 {
     const QByteArray tagBytes = QFile::encodeName(tag);
@@ -158,7 +159,7 @@ void removeAbandonedTemporaries(const QString& folder, const QString& tag)
         return;
     const int at = ::dirfd(listing);
     while (const dirent* entry = ::readdir(listing)) {
-        if (!isOwnTemporaryName(entry->d_name, ownTag))
+        if (!isTemporaryName(entry->d_name, ownTag))
             continue;
         if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_REG)
             continue; // a folder, a link or a device of such a name is not even opened

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string_view>
 
 namespace files {
 
@@ -51,6 +52,9 @@ private:
     int lastFailure = 0;
     bool renamed = false;
 };
+
+// Whether a folder entry's name is exactly that of one of this tag's hidden files.
+bool isTemporaryName(std::string_view name, std::string_view tag);
 
 // Removes from `folder` the hidden files of this tag that no running writer holds. Nothing else
 // in the folder is touched; a symbolic link of such a name is left alone.

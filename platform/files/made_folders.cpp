@@ -12,9 +12,9 @@ std::optional<FolderFailure> makeFolders(const QString& path)
     for (qsizetype end = path.indexOf(QLatin1Char('/'), 1); ; end = path.indexOf(QLatin1Char('/'), end + 1)) {
         const QString folder = end < 0 ? path : path.left(end);
         const QByteArray name = QFile::encodeName(folder);
-        struct stat there {};
         if (!folder.isEmpty() && ::mkdir(name.constData(), 0777) != 0) {
             int reason = errno;
+            struct stat there {};
             if (reason == EEXIST && (::stat(name.constData(), &there) != 0 || !S_ISDIR(there.st_mode)))
                 reason = ENOTDIR;
             if (reason != EEXIST)

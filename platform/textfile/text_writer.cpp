@@ -11,7 +11,7 @@
 namespace textfile {
 namespace {
 
-// Whose hidden files these are, for the sweep (and mayBeRewrite).
+// Whose hidden files these are, for the sweep.
 const QString hiddenTag = QStringLiteral("brisela");
 
 bool failed(int reason, QString* error)
@@ -86,10 +86,10 @@ void removeAbandonedRewrites(const QString& folder)
     files::removeAbandonedTemporaries(folder, hiddenTag);
 }
 
-bool mayBeRewrite(QByteArrayView name)
+bool isRewriteName(QByteArrayView name)
 {
-    static const QByteArray start = QStringLiteral(".%1-").arg(hiddenTag).toUtf8();
-    return name.startsWith(start) && name.endsWith(QByteArrayView(".part"));
+    static const QByteArray tag = hiddenTag.toUtf8();
+    return files::isTemporaryName({name.data(), size_t(name.size())}, {tag.data(), size_t(tag.size())});
 }
 
 } // namespace textfile

@@ -29,8 +29,8 @@ QString replacedFile(const QString& path);
 // Removes from `folder` the hidden files that replaces killed part-way left there; a replace
 // still running keeps its own, and nothing else in the folder is touched.
 void removeAbandonedRewrites(const QString& folder);
-// Whether a folder entry may be such a hidden file, by the start and end of its name alone: a
-// cheap look for a walk over many folders, which leaves the telling to removeAbandonedRewrites.
-bool mayBeRewrite(QByteArrayView name);
+// Whether a folder entry's name is that of such a hidden file, for a walk over many folders to
+// tell which of them to sweep.
+bool isRewriteName(QByteArrayView name);
 
 } // namespace textfile

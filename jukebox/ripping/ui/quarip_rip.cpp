@@ -14,7 +14,6 @@
 #include "platform/forms/resume_next.h"
 #include "platform/textfile/text_writer.h"
 
-
 using forms::resumeNext;
 
 namespace {
