@@ -62,7 +62,9 @@ protected:
 
 class ICRipmate : public activex::IControl {
 public:
-    static constexpr const char* interfaceId = "Ripmate._cRipmate.1.1";
+    // A new id with every change to the methods below or their order: a host and a library built
+    // apart then refuse each other at creation instead of calling the wrong method.
+    static constexpr const char* interfaceId = "Ripmate._cRipmate.1.2";
 
     // Drives and disc.
     // Clears the list and fills it with one name per drive, in drive-letter order, each beginning

@@ -46,16 +46,13 @@ std::unique_ptr<TrackEncoder> openEncoder(const RipSettings& settings, const QSt
     return openWmaEncoder(path, wma.encoder, wma.kbps);
 }
 
-} // namespace
-
-RipEnd ripTrack(const RipSettings& settings, const std::atomic<bool>& stop, const ProgressReport& progress)
+// Encodes and tags the whole track into the file at `path`; Stopped when told to stop first.
+RipEnd writeTrack(const RipSettings& settings, TrackReader& reader, const QString& path, const std::atomic<bool>& stop,
+                  const ProgressReport& progress)
 {
-    checkSettings(settings);
-    TrackReader reader(*settings.drive, settings.track);
-    TemporaryOutput output(settings.outputFile);
     {
-        // Closed before the temporary file goes, whichever way this block is left.
-        const std::unique_ptr<TrackEncoder> encoder = openEncoder(settings, output.path());
+        // Closed before the file is tagged or goes, whichever way this block is left.
+        const std::unique_ptr<TrackEncoder> encoder = openEncoder(settings, path);
         const long sectors = reader.sectors();
         int32_t reported = 0;
         progress(reported);
@@ -69,11 +66,29 @@ RipEnd ripTrack(const RipSettings& settings, const std::atomic<bool>& stop, cons
         }
         encoder->finish();
     }
-    writeTags(output.path(), settings.format, settings.tags);
-    if (stop)
-        return RipEnd::Stopped;
-    output.commit(settings.replaceOutput);
-    return RipEnd::Done;
+    writeTags(path, settings.format, settings.tags);
+    return stop ? RipEnd::Stopped : RipEnd::Done;
+}
+
+} // namespace
+
+RipEnd ripTrack(const RipSettings& settings, const std::atomic<bool>& stop, const ProgressReport& progress)
+{
+    checkSettings(settings);
+    TrackReader reader(*settings.drive, settings.track);
+    TemporaryOutput output(settings.outputFile);
+    RipEnd end = RipEnd::Stopped;
+    try {
+        end = writeTrack(settings, reader, output.path(), stop, progress);
+    } catch (RipControlError& error) {
+        // The hidden file is the control's own business: the user hears of the track's file.
+        if (error.number == CannotWriteOutput)
+            error.description.replace(output.path(), settings.outputFile);
+        throw;
+    }
+    if (end == RipEnd::Done)
+        output.commit(settings.replaceOutput);
+    return end;
 }
 
 } // namespace ripmate

@@ -87,10 +87,11 @@ Creation createAlbum(MainRecords& records, const AlbumFolders& folders, const QS
         return failed(Creation::Failure::Folder, folders.albumFolder);
     made.albumFolder = folders.albumFolder;
 
+    TrackCopier copier(folders.albumFolder);
     for (const QString& file : files) {
         if (!isAudioTrackName(fileNameOf(file)))
             continue;
-        const QString problem = copyIntoFolder(file, folders.albumFolder);
+        const QString problem = copier.copy(file);
         if (!problem.isEmpty())
             return failed(Creation::Failure::Copy, QStringLiteral("\"%1\" could not be copied (%2)").arg(file, problem));
     }

@@ -18,7 +18,7 @@ std::filesystem::path native(const QString& path)
 
 } // namespace
 
-QString copyIntoFolder(const QString& source, const QString& folder)
+QString TrackCopier::copy(const QString& source)
 {
     const QString target = pathIn(folder, fileNameOf(source));
     std::error_code error;
@@ -26,10 +26,12 @@ QString copyIntoFolder(const QString& source, const QString& folder)
         return {};
     if (!QFileInfo(source).isFile())
         return QStringLiteral("not a readable file");
-    // A copy or a cover save killed part-way into this folder left its hidden file behind.
-    textfile::removeAbandonedRewrites(folder);
+    if (!swept) {
+        textfile::removeAbandonedRewrites(folder);
+        swept = true;
+    }
     QString problem;
-    textfile::replaceWithCopyOf(target, source, &problem);
+    textfile::placeCopyOf(target, source, &problem);
     return problem;
 }
 

@@ -49,7 +49,13 @@ void* createControlInterface(const QString& progId, const char* interfaceId, QSt
     void* control = nullptr;
     const int32_t result = factory(progId.toUtf8().constData(), interfaceId, &control);
     if (result != S_OK || !control) {
-        setError(error, QStringLiteral("%1 cannot make %2 (0x%3)").arg(*path, progId).arg(uint32_t(result), 8, 16, QChar('0')));
+        const QString code = QStringLiteral("0x%1").arg(uint32_t(result), 8, 16, QChar('0'));
+        if (result == E_NOINTERFACE)
+            setError(error, QStringLiteral("%1 does not make %2 as %3: the library and this program are of different "
+                                           "versions (%4)")
+                                .arg(*path, progId, QString::fromLatin1(interfaceId), code));
+        else
+            setError(error, QStringLiteral("%1 cannot make %2 (%3)").arg(*path, progId, code));
         return nullptr;
     }
     return control;

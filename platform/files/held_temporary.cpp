@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -56,6 +57,14 @@ int renameKeepingTarget(const char* from, const char* to)
     return std::rename(from, to);
 }
 
+// What a copy that the kernel refuses to make reads and writes at a time.
+constexpr size_t copyPiece = size_t(1) << 20;
+
+// Why copy_file_range may refuse two files that reading and writing can still copy.
+bool refusedInKernel(int error)
+{
+    return error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP;
+}
 
 } // namespace
 
@@ -103,10 +112,13 @@ HeldTemporary::~HeldTemporary()
 
 bool HeldTemporary::write(const QByteArray& bytes)
 {
-    if (!isOpen())
-        return false;
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+    return isOpen() && writeAll(bytes.constData(), size_t(bytes.size()));
+}
+
+bool HeldTemporary::writeAll(const char* bytes, size_t count)
+{
+    for (size_t done = 0; done < count;) {
+        const ssize_t n = ::write(descriptor, bytes + done, count - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -114,9 +126,51 @@ bool HeldTemporary::write(const QByteArray& bytes)
             return false;
         }
         // A write cut short (a file size limit) tells no reason; the next one does.
-        done += n;
+        done += size_t(n);
     }
     return true;
+}
+
+bool HeldTemporary::copyFrom(int source)
+{
+    if (!isOpen())
+        return false;
+    bool copiedAny = false;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(source, nullptr, descriptor, nullptr, size_t(1) << 30, 0);
+        if (n > 0) {
+            copiedAny = true;
+            continue;
+        }
+        if (n == 0 && copiedAny)
+            return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        // Refused between these file systems, or nothing given at the start, which some (procfs)
+        // answer for a file that has content: read it.
+        if (n == 0 || (!copiedAny && refusedInKernel(errno)))
+            return copyByReading(source);
+        lastFailure = errno;
+        return false;
+    }
+}
+
+bool HeldTemporary::copyByReading(int source)
+{
+    const std::unique_ptr<char[]> buffer(new char[copyPiece]);
+    for (;;) {
+        const ssize_t n = ::read(source, buffer.get(), copyPiece);
+        if (n == 0)
+            return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            lastFailure = errno;
+            return false;
+        }
+        if (!writeAll(buffer.get(), size_t(n)))
+            return false;
+    }
 }
 
 bool HeldTemporary::renameTo(const QString& target, Existing existing)

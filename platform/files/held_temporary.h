@@ -36,6 +36,9 @@ public:
     // Appends the bytes; false with failure() set when they cannot all be stored (a full disk,
     // a file size limit).
     bool write(const QByteArray& bytes);
+    // Appends what is left of the open file `source`, copied inside the kernel where the two file
+    // systems allow it; false with failure() set when it cannot all be read or stored.
+    bool copyFrom(int source);
 
     // What renameTo does with an entry already named `target`.
     enum class Existing { Replace, Keep };
@@ -47,6 +50,9 @@ public:
     bool renameTo(const QString& target, Existing existing = Existing::Replace);
 
 private:
+    bool writeAll(const char* bytes, size_t count);
+    bool copyByReading(int source);
+
     QString temporary;
     int descriptor = -1;
     int lastFailure = 0;

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace textfile {
 namespace {
@@ -21,24 +24,26 @@ bool failed(int reason, QString* error)
     return false;
 }
 
-// The rewrite itself: `fill` writes the new content into the hidden file, false with the file's
-// failure() set when it could not.
-bool replaceWith(const QString& path, const std::function<bool(files::HeldTemporary&)>& fill, QString* error)
+// The rewrite itself: `fill` writes the new content into a hidden file beside `target`, which then
+// takes its name. The file gets the permission bits `mode`, or with none those of any new file.
+// False with the file's failure() set when it could not.
+bool writeThenRename(const QString& target, std::optional<mode_t> mode,
+                     const std::function<bool(files::HeldTemporary&)>& fill, QString* error)
 {
-    const QString target = replacedFile(path);
-    const QFileInfo existing(target);
-    // The rename would ask only the folder: a file kept read-only must stay as it is.
-    if (existing.exists() && !existing.isWritable())
-        return failed(EACCES, error);
-    files::HeldTemporary out(existing.path(), hiddenTag);
+    files::HeldTemporary out(QFileInfo(target).path(), hiddenTag);
     if (!out.isOpen())
         return failed(out.failure(), error);
-    struct stat kept {};
-    if (::stat(QFile::encodeName(target).constData(), &kept) == 0 && ::fchmod(out.handle(), kept.st_mode & 07777) != 0)
+    if (mode && ::fchmod(out.handle(), *mode) != 0)
         return failed(errno, error);
     if (!fill(out) || !out.renameTo(target))
         return failed(out.failure(), error);
     return true;
+}
+
+// The rename would ask only the folder: a file kept read-only must stay as it is.
+bool mayNotBeWritten(const QByteArray& path)
+{
+    return ::access(path.constData(), W_OK) != 0;
 }
 
 } // namespace
@@ -58,27 +63,34 @@ bool replace(const QString& path, const QString& text, QString* error)
 
 bool replace(const QString& path, const QByteArray& bytes, QString* error)
 {
-    return replaceWith(path, [&](files::HeldTemporary& out) { return out.write(bytes); }, error);
+    const QString target = replacedFile(path);
+    const QByteArray name = QFile::encodeName(target);
+    struct stat kept {};
+    const bool exists = ::stat(name.constData(), &kept) == 0;
+    if (exists && mayNotBeWritten(name))
+        return failed(EACCES, error);
+    return writeThenRename(
+        target, exists ? std::optional<mode_t>(kept.st_mode & 07777) : std::nullopt,
+        [&](files::HeldTemporary& out) { return out.write(bytes); }, error);
 }
 
-bool replaceWithCopyOf(const QString& path, const QString& source, QString* error)
+bool placeCopyOf(const QString& path, const QString& source, QString* error)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return failed(in.error() == QFileDevice::PermissionsError ? EACCES : ENOENT, error);
-    bool readFailed = false;
-    const bool replaced = replaceWith(
-        path,
-        [&](files::HeldTemporary& out) {
-            constexpr qint64 piece = 1 << 20;
-            for (QByteArray bytes; !(bytes = in.read(piece)).isEmpty();)
-                if (!out.write(bytes))
-                    return false;
-            readFailed = in.error() != QFileDevice::NoError;
-            return !readFailed;
-        },
-        error);
-    return readFailed ? failed(EIO, error) : replaced;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat there {};
+    if (::lstat(name.constData(), &there) == 0 && !S_ISLNK(there.st_mode) && mayNotBeWritten(name))
+        return failed(EACCES, error);
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return failed(errno, error);
+    struct stat original {};
+    const bool copied =
+        ::fstat(in, &original) == 0
+            ? writeThenRename(
+                  path, original.st_mode & 0777, [&](files::HeldTemporary& out) { return out.copyFrom(in); }, error)
+            : failed(errno, error);
+    ::close(in);
+    return copied;
 }
 
 void removeAbandonedRewrites(const QString& folder)

@@ -20,8 +20,12 @@ namespace textfile {
 bool replace(const QString& path, const QString& text, QString* error = nullptr);
 // The same with the text already encoded.
 bool replace(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-// The same with the content of the file `source`, read piece by piece (a track of any size).
-bool replaceWithCopyOf(const QString& path, const QString& source, QString* error = nullptr);
+
+// Puts a copy of the file `source` (a track of any size) at `path` the same way, with the source's
+// permission bits. Unlike a rewrite it replaces the entry of that name itself: a symbolic link
+// there becomes the copy, and the file it led to is never written. An existing file that may not
+// be written is refused as above.
+bool placeCopyOf(const QString& path, const QString& source, QString* error = nullptr);
 
 // The file a replace of `path` rewrites: the end of its chain of symbolic links, or `path`.
 QString replacedFile(const QString& path);

@@ -1,3 +1,4 @@
+#include "platform/files/held_temporary.h"
 #include "platform/textfile/text_writer.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/killed_save.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +52,22 @@ TEST_F(TextWriter, ReplacesTheFileTheLinksLeadToKeepingItsPermissions)
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     EXPECT_EQ(QFile::permissions(made), plain.permissions());
     EXPECT_EQ(readFile(made), "Jazz\r\n");
+}
+
+// A copy the kernel will not make between the two files (here from a pipe) is read and written.
+TEST_F(TextWriter, ACopyTheKernelRefusesIsReadAndWritten)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const QByteArray bytes = QByteArray(40000, 'p') + "end";
+    ASSERT_EQ(::write(ends[1], bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(ends[1]);
+    files::HeldTemporary out(folder, "brisela");
+    ASSERT_TRUE(out.copyFrom(ends[0])) << out.failure();
+    ::close(ends[0]);
+    ASSERT_TRUE(out.renameTo(file)) << out.failure();
+    EXPECT_TRUE(readFile(file) == bytes);
+    EXPECT_EQ(entries(), QStringList{"paths.txt"});
 }
 
 // A rewrite that cannot be done says why in the system's words, and leaves the folder as it was:

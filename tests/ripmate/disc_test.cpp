@@ -21,6 +21,21 @@ int32_t errorOf(Call call)
 
 using Disc = HostedRipmate;
 
+// A host built against an earlier interface, or a program given an older library, asks for
+// another id than the library's: the control is refused with why, never handed over.
+TEST_F(Disc, AHostOfAnotherInterfaceIsRefusedAtCreation)
+{
+    for (const char* earlier : {"Ripmate._cRipmate.1.0", "Ripmate._cRipmate.1.1"}) {
+        SCOPED_TRACE(earlier);
+        QString error;
+        EXPECT_EQ(activex::createControlInterface(RipmateProgId, earlier, &error), nullptr);
+        EXPECT_TRUE(error.endsWith(QStringLiteral("does not make Ripmate.cRipmate as %1: the library and this program "
+                                                  "are of different versions (0x80004002)")
+                                       .arg(earlier)))
+            << error.toStdString();
+    }
+}
+
 TEST_F(Disc, ListsTheImageDrivesByLetterWithTheirTracks)
 {
     insert("first");

@@ -3,6 +3,7 @@
 // every error a rip can end in.
 #include "platform/media/player.h"
 #include "tests/ripmate/hosted_ripmate.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -251,6 +252,27 @@ TEST_F(Rip, AStopLeavesNoFileAndKeepsAnEarlierOneOfThatName)
     EXPECT_EQ(endings(), QStringList({"RipStopped"}));
     EXPECT_EQ(readFile(file), "an earlier rip");
     EXPECT_EQ(outputEntries(), QStringList({"01.  Song.mp3"}));
+}
+
+// A disk that fills up under the rip is told of the track's own file with the system's reason;
+// the hidden file it was written under goes.
+TEST_F(Rip, AFullDiskIsToldOfTheTracksFileAndLeavesNoPartFile)
+{
+    insert("disc");
+    const QString file = outputFolder() + "/01.  Track 1.mp3";
+    for (const int32_t format : {FormatMp3, FormatWma}) {
+        SCOPED_TRACE(format);
+        setUpRip(1, file);
+        control->OutputFormat(format);
+        control->WMACodecIndex(1);
+        control->WMAFormatIndex(4);
+        {
+            FileSizeLimit full(8 * 1024);
+            rip();
+        }
+        EXPECT_EQ(endings(), QStringList({"RipError 75 Cannot write " + file + ": File too large"}));
+        EXPECT_EQ(outputEntries(), QStringList());
+    }
 }
 
 // Unless told to replace it, a track never takes the name of a file that is there when it is

@@ -57,11 +57,12 @@ void Form1::Image1_OLEDragDrop(int Index, const QStringList& files)
     if (!findAlbumOfSlot(Index))
         return;
     const QString folder = BText1.Text();
+    albums::TrackCopier copier(folder);
     QStringList failures;
     for (const QString& file : files) {
         if (!albums::isAudioTrackName(file))
             continue;
-        if (const QString problem = albums::copyIntoFolder(file, folder); !problem.isEmpty())
+        if (const QString problem = copier.copy(file); !problem.isEmpty())
             failures << QStringLiteral("%1 (%2)").arg(file, problem);
     }
     if (!failures.isEmpty())

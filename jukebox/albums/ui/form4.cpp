@@ -95,11 +95,12 @@ void Form4::Command1_Click()
     }
     forms::Hourglass hourglass(this);
     // A file that cannot be copied stays listed, so the user sees which and can try again.
+    albums::TrackCopier copier(targetFolder);
     QStringList failures;
     int kept = 0;
     while (List1->count() > kept) {
         const QString file = List1->item(kept)->text();
-        const QString problem = albums::copyIntoFolder(file, targetFolder);
+        const QString problem = copier.copy(file);
         if (problem.isEmpty()) {
             delete List1->takeItem(kept);
         } else {

@@ -8,8 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,7 +73,51 @@ struct TrackCopyTest : ::testing::Test {
         return QDir(album()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
     void SetUp() override { QDir().mkpath(album()); }
+    // One add of one file.
+    static QString copyIntoFolder(const QString& source, const QString& folder)
+    {
+        return TrackCopier(folder).copy(source);
+    }
 };
+
+// The copy takes the name in the album folder whatever has it there; a link there is replaced,
+// and the track it led to, another album's, keeps its bytes. The copy has the source's
+// permission bits.
+TEST_F(TrackCopyTest, TheCopyReplacesWhatHasItsNameThereAndNeverWritesThroughALink)
+{
+    struct Case {
+        const char* there;
+        std::function<void(const QString& name)> arrange;
+        mode_t sourceMode;
+    };
+    const QString otherTrack = env.root() + "/other album/07.  Shared.mp3";
+    const Case cases[] = {
+        {"nothing", [](const QString&) {}, 0600},
+        {"a file", [](const QString& name) { writeFile(name, "old take"); }, 0644},
+        {"a link to another album's track", [&](const QString& name) { QFile::link(otherTrack, name); }, 0600},
+        {"a dangling link", [&](const QString& name) { QFile::link(env.root() + "/gone.mp3", name); }, 0640},
+    };
+    const QByteArray tune = QByteArray(3 * 1024 * 1024 + 17, 'x') + "new take";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.there);
+        QDir(album()).removeRecursively();
+        QDir().mkpath(album());
+        writeFile(otherTrack, "the other album's take");
+        const QString name = album() + "/07.  Shared.mp3";
+        c.arrange(name);
+        const QString from = source("07.  Shared.mp3", tune);
+        ASSERT_EQ(::chmod(QFile::encodeName(from).constData(), c.sourceMode), 0);
+
+        EXPECT_EQ(copyIntoFolder(from, album()), "");
+        EXPECT_FALSE(QFileInfo(name).isSymLink());
+        EXPECT_TRUE(readFile(name) == tune);
+        struct stat copied {};
+        ASSERT_EQ(::lstat(QFile::encodeName(name).constData(), &copied), 0);
+        EXPECT_EQ(copied.st_mode & 07777, c.sourceMode);
+        EXPECT_EQ(readFile(otherTrack), "the other album's take");
+        EXPECT_EQ(albumFiles(), QStringList{"07.  Shared.mp3"});
+    }
+}
 
 TEST_F(TrackCopyTest, CopiesUnderItsOwnNameReplacingAFileOfThatName)
 {
@@ -105,15 +152,25 @@ TEST_F(TrackCopyTest, AFailedCopyKeepsTheOldFileAndLeavesNothingBehind)
     EXPECT_EQ(albumFiles(), (QStringList{"folder.mp3", "gone.mp3"}));
 }
 
-// A cover save killed part-way into the album left its hidden file; the next track copied into
-// the album takes it away, and leaves a look-alike of another program alone.
-TEST_F(TrackCopyTest, ACopyIntoTheAlbumTakesAwayAKilledSavesHiddenFile)
+// A cover save killed part-way into the album left its hidden file; an add takes it away before
+// its first copy, once for all its files, and leaves a look-alike of another program alone.
+TEST_F(TrackCopyTest, AnAddTakesAwayAKilledSavesHiddenFileOnce)
 {
+    const auto killedSaves = [this] {
+        return albumFiles().filter(QRegularExpression("^\\.brisela-[0-9a-f]{16}\\.part$")).size();
+    };
     ASSERT_TRUE(killSaveMidway(album() + "/00-Album.jpg"));
     writeFile(album() + "/.brisela-notes.part", "not ours");
-    ASSERT_EQ(albumFiles().filter(QRegularExpression("^\\.brisela-[0-9a-f]{16}\\.part$")).size(), 1);
-    EXPECT_EQ(copyIntoFolder(source("song.mp3", "tune"), album()), "");
+    ASSERT_EQ(killedSaves(), 1);
+    TrackCopier add(album());
+    EXPECT_EQ(add.copy(source("song.mp3", "tune")), "");
     EXPECT_EQ(albumFiles(), (QStringList{".brisela-notes.part", "song.mp3"}));
+
+    ASSERT_TRUE(killSaveMidway(album() + "/00-Album.jpg"));
+    EXPECT_EQ(add.copy(source("song 2.mp3", "tune")), "");
+    EXPECT_EQ(killedSaves(), 1) << "the add's one sweep is done";
+    EXPECT_EQ(TrackCopier(album()).copy(source("song 3.mp3", "tune")), "");
+    EXPECT_EQ(albumFiles(), (QStringList{".brisela-notes.part", "song 2.mp3", "song 3.mp3", "song.mp3"}));
 }
 
 TEST_F(TrackCopyTest, ACopyCutShortPartWayKeepsTheOldFile)

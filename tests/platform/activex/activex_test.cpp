@@ -97,7 +97,9 @@ TEST(Hosting, FailsWithAReasonForAWrongInterfaceOrAMissingLibrary)
     QString error;
     ASSERT_TRUE(activex::registerServer(SampleLibrary, false, &error));
     EXPECT_FALSE(activex::createControl<ISomethingElse>("Sample.Control", &error));
-    EXPECT_TRUE(error.contains("80004002")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith("does not make Sample.Control as Sample.ISomethingElse.1: the library and this program "
+                               "are of different versions (0x80004002)"))
+        << error.toStdString();
 
     ASSERT_TRUE(activex::registerControl("Sample.Control", env.root() + "/gone.so"));
     EXPECT_FALSE(activex::createControl<ISampleControl>("Sample.Control", &error));

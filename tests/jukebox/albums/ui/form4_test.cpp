@@ -3,6 +3,8 @@
 #include "jukebox/albums/ui/form4.h"
 #include "tests/jukebox/albums/ui/album_screens_fixture.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString folderRefusal = QStringLiteral("Please add individual tracks, not albums.  Folder will not be added.");
@@ -88,6 +90,26 @@ TEST_F(Form4Test, ATrackOfTheAlbumItselfIsKeptAndOthersReplaced)
     EXPECT_EQ(readFile(shelf.folderOf("Alpha") + "01 One.mp3"), "the only copy");
     EXPECT_EQ(readFile(shelf.folderOf("Alpha") + "02 Two.mp3"), "better take");
     EXPECT_EQ(entries(shelf.folderOf("Alpha")), (QStringList{"01 One.mp3", "02 Two.mp3", "front.jpg"}));
+}
+
+// The album's folder holds the track's name as a link to another album's track: the added track
+// takes the name, and the other album keeps its own.
+TEST_F(Form4Test, ATrackAddedOverALinkReplacesTheLinkAndNotTheOtherAlbumsTrack)
+{
+    shelf.addAlbum("Alpha", colourOf(0));
+    shelf.addAlbum("Beta", colourOf(1), {"07.  Shared.mp3"});
+    const QString shared = writeFile(shelf.folderOf("Beta") + "07.  Shared.mp3", "Beta's take");
+    const QString added = shelf.folderOf("Alpha") + "07.  Shared.mp3";
+    ASSERT_TRUE(QFile::link(shared, added));
+    startShown();
+    Form4& screen = openFor("Alpha");
+    ASSERT_TRUE(dropUriList(screen.List1->viewport(), uriListOf({picked("07.  Shared.mp3", "Alpha's take")})));
+    click(screen.Command1);
+    EXPECT_TRUE(screen.isUnloaded());
+    EXPECT_EQ(shelf.env.dialogs.texts(), QStringList{});
+    EXPECT_FALSE(QFileInfo(added).isSymLink());
+    EXPECT_EQ(readFile(added), "Alpha's take");
+    EXPECT_EQ(readFile(shared), "Beta's take");
 }
 
 TEST_F(Form4Test, AFileThatCannotBeCopiedStaysListedAndIsNamed)
