@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 double startUpMilliseconds(GeneratedLibrary& library, int expectedSlots)
 {
@@ -27,16 +26,9 @@ double startUpMilliseconds(GeneratedLibrary& library, int expectedSlots)
     return ms;
 }
 
-StartUpMedians alternatingStartUps(GeneratedLibrary& first, GeneratedLibrary& second, int expectedSlots, int runs)
+SideBySideMedians alternatingStartUps(GeneratedLibrary& first, GeneratedLibrary& second, int expectedSlots, int runs)
 {
-    std::vector<double> firstTimes, secondTimes;
-    for (int run = 0; run <= runs; ++run) {
-        const double a = startUpMilliseconds(first, expectedSlots);
-        const double b = startUpMilliseconds(second, expectedSlots);
-        if (run > 0) {
-            firstTimes.push_back(a);
-            secondTimes.push_back(b);
-        }
-    }
-    return {median(firstTimes), median(secondTimes)};
+    return alternatingMedians(
+        runs, [&] { return startUpMilliseconds(first, expectedSlots); },
+        [&] { return startUpMilliseconds(second, expectedSlots); });
 }

@@ -22,3 +22,25 @@ inline double median(std::vector<double> values)
     const size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
+
+struct SideBySideMedians {
+    double first = 0;
+    double second = 0;
+};
+
+// The medians of two timed sides over `runs` runs, the two taking turns so that both meet the
+// process in the same state; a first round warms the caches up and is not counted.
+inline SideBySideMedians alternatingMedians(int runs, const std::function<double()>& first,
+                                            const std::function<double()>& second)
+{
+    std::vector<double> firstTimes, secondTimes;
+    for (int run = 0; run <= runs; ++run) {
+        const double a = first();
+        const double b = second();
+        if (run > 0) {
+            firstTimes.push_back(a);
+            secondTimes.push_back(b);
+        }
+    }
+    return {median(firstTimes), median(secondTimes)};
+}

@@ -3,8 +3,7 @@
 // tracks are on disk. Against it, the bare minimum of the same work: each file copied inside the
 // kernel into a new file of the same folder, put on disk and renamed to its name.
 //
-// Medians of the runs, the sides taking turns; a first round warms the caches up and is not
-// counted. The copies are taken away between runs, untimed, so every run writes new files.
+// Medians of the runs, the sides taking turns. The copies are taken away between runs, untimed, so every run writes new files.
 // Headless unless QT_QPA_PLATFORM says otherwise.
 #include "bench/bench_world.h"
 #include "bench/generated_library.h"
@@ -19,10 +18,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -134,18 +133,10 @@ int main(int argc, char* argv[])
     Form1 form;
     if (!startShown(form))
         return 1;
-    std::vector<double> addingTimes, bareTimes;
-    for (int run = 0; run <= runs; ++run) {
-        const double a = addingMilliseconds(form, files);
-        const double b = bareMilliseconds(files, bareFolder);
-        if (run > 0) {
-            addingTimes.push_back(a);
-            bareTimes.push_back(b);
-        }
-    }
-    std::fprintf(stderr, "medians in ms of %d runs: adding %.1f / bare %.1f\n", runs, median(addingTimes),
-                 median(bareTimes));
+    const auto [adding, bare] = alternatingMedians(
+        runs, [&] { return addingMilliseconds(form, files); }, [&] { return bareMilliseconds(files, bareFolder); });
+    std::fprintf(stderr, "medians in ms of %d runs: adding %.1f / bare %.1f\n", runs, adding, bare);
     std::printf("adding 12 tracks of 8 MB to an album / copy_file_range, fsync and rename of the same files: %.2f\n",
-                median(addingTimes) / median(bareTimes));
+                adding / bare);
     return 0;
 }
