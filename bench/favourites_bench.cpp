@@ -238,7 +238,6 @@ int main(int argc, char* argv[])
     TempEnvironment world(QStringLiteral("1280x1024"));
     world.installProgramFiles();
     GeneratedLibrary library(world, QStringLiteral("large"), 20000, 300);
-    library.makeCurrent();
     Module1::resetShared();
     const QString catalogue = catalogue::workingPath();
     // Fifty albums spread over the catalogue have been played, all but ten of them less often.

@@ -123,7 +123,6 @@ int main(int argc, char* argv[])
     BenchWorld bench(argc, argv);
     TempEnvironment& world = bench.world;
     GeneratedLibrary library(world, QStringLiteral("albums"), 20, 300);
-    library.makeCurrent();
     Module1::resetShared();
     const QStringList files = writeTracks(world.root() + QStringLiteral("/Downloads"));
     const QString bareFolder = world.root() + QStringLiteral("/bare album");

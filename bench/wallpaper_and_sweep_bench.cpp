@@ -137,7 +137,6 @@ int main(int argc, char* argv[])
     BenchWorld bench(argc, argv);
     TempEnvironment& world = bench.world;
     GeneratedLibrary library(world, QStringLiteral("albums"), 20, 300);
-    library.makeCurrent();
     Module1::resetShared();
     fillFolder(shell::programFolder() + QStringLiteral("/files/covers"), QStringLiteral("Album %1 - Someone.jpg"), 20000);
     fillFolder(shell::specialfolder(shell::SharedDocuments), QStringLiteral("Report %1.html"), 5000);
