@@ -1,12 +1,20 @@
 #include "ripmate/track_tags.h"
 
 #include "ripmate/cripmate_interface.h"
+#include "ripmate/error_texts.h"
+#include "platform/files/regular_file.h"
+#include "platform/files/whole_write.h"
 
 #include <QFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <taglib/asffile.h>
+#include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/tbytevectorstream.h>
 #include <taglib/tpropertymap.h>
+#include <unistd.h>
 
 namespace ripmate {
 namespace {
@@ -37,9 +45,12 @@ TagLib::PropertyMap properties(const TrackTags& tags)
     throw RipControlError(CannotWriteOutput, QStringLiteral("Cannot write the tags of %1").arg(path));
 }
 
-void tagMp3(const QByteArray& fileName, const TrackTags& tags, const QString& path)
+// Far more than any track of a CD takes, for reading the untagged file whole.
+constexpr qint64 largestTrack = qint64(1) << 30;
+
+void tagMp3(TagLib::IOStream& stream, const TrackTags& tags, const QString& path)
 {
-    TagLib::MPEG::File file(fileName.constData(), false);
+    TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
     if (!file.isValid())
         cannotTag(path);
     TagLib::PropertyMap map = properties(tags);
@@ -51,9 +62,9 @@ void tagMp3(const QByteArray& fileName, const TrackTags& tags, const QString& pa
         cannotTag(path);
 }
 
-void tagWma(const QByteArray& fileName, const TrackTags& tags, const QString& path)
+void tagWma(TagLib::IOStream& stream, const TrackTags& tags, const QString& path)
 {
-    TagLib::ASF::File file(fileName.constData(), false);
+    TagLib::ASF::File file(&stream, false);
     if (!file.isValid())
         cannotTag(path);
     file.tag()->setProperties(properties(tags));
@@ -61,15 +72,37 @@ void tagWma(const QByteArray& fileName, const TrackTags& tags, const QString& pa
         cannotTag(path);
 }
 
+// Puts the tagged bytes in the file's place. TagLib's own file writes report success after a
+// write cut short (a full disk, a file size limit), which would pass a track cut at its end as
+// done; these writes are checked, and such a failure is the track's as any encoder write's is.
+void store(const QString& path, const TagLib::ByteVector& bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw RipControlError(CannotWriteOutput, cannotWriteText(path, errno));
+    int failure = files::writeAll(fd, bytes.data(), bytes.size());
+    if (failure == 0 && ::ftruncate(fd, off_t(bytes.size())) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0)
+        throw RipControlError(CannotWriteOutput, cannotWriteText(path, failure));
+}
+
 } // namespace
 
 void writeTags(const QString& path, int format, const TrackTags& tags)
 {
-    const QByteArray fileName = QFile::encodeName(path);
+    const files::ReadResult untagged = files::read(path, largestTrack);
+    if (!untagged || !untagged.whole)
+        cannotTag(path);
+    TagLib::ByteVectorStream stream(
+        TagLib::ByteVector(untagged.bytes.constData(), static_cast<unsigned int>(untagged.bytes.size())));
     if (format == FormatMp3)
-        tagMp3(fileName, tags, path);
+        tagMp3(stream, tags, path);
     else
-        tagWma(fileName, tags, path);
+        tagWma(stream, tags, path);
+    store(path, *stream.data());
 }
 
 } // namespace ripmate

@@ -11,7 +11,8 @@ struct TrackTags {
 };
 
 // format: FormatMp3 or FormatWma. Empty texts are left out; any compilation text sets MP3's
-// compilation flag (WMA has none). Throws CannotWriteOutput when the file cannot be tagged.
+// compilation flag (WMA has none). Throws CannotWriteOutput when the file cannot be tagged, or
+// with the system's reason when the tagged file cannot all be written (a full disk).
 void writeTags(const QString& path, int format, const TrackTags& tags);
 
 } // namespace ripmate

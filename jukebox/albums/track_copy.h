@@ -8,8 +8,10 @@ namespace albums {
 
 // Copies files into one album folder, each under its own name. The entry of that name is replaced
 // only once the copy is complete, so a failure (unreadable source, full disk) leaves it as it was
-// and no part-written file behind; a symbolic link of that name is replaced too, and the file it
-// led to (another album's track) is never written. A file that already is that very file (dropped
+// and no part-written file behind. Whatever file has the name is replaced when the folder allows
+// it, a read-only one too (a track added from read-only media is read-only); a symbolic link of
+// that name is replaced as well, and the file it led to (another album's track) is never written;
+// a folder of that name is refused. A file that already is that very file (dropped
 // onto its own album) is left alone and counts as copied. The copy has the source's permission
 // bits. Before the first copy the hidden files that killed copies and cover saves left in the
 // folder are taken away, once for all the files of one add.

@@ -1,5 +1,7 @@
 #include "platform/files/held_temporary.h"
 
+#include "platform/files/whole_write.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -117,16 +119,9 @@ bool HeldTemporary::write(const QByteArray& bytes)
 
 bool HeldTemporary::writeAll(const char* bytes, size_t count)
 {
-    for (size_t done = 0; done < count;) {
-        const ssize_t n = ::write(descriptor, bytes + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            lastFailure = n < 0 ? errno : EIO;
-            return false;
-        }
-        // A write cut short (a file size limit) tells no reason; the next one does.
-        done += size_t(n);
+    if (const int failure = files::writeAll(descriptor, bytes, count)) {
+        lastFailure = failure;
+        return false;
     }
     return true;
 }

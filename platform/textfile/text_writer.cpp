@@ -24,19 +24,36 @@ bool failed(int reason, QString* error)
     return false;
 }
 
+// How a failure is told: by the system's reason alone, or, where it lies in the folder written to
+// (a folder that may not be written, a folder of the file's name), naming that folder or entry
+// too, since a reason alone would read as one about the file that was being copied.
+enum class Telling { Reason, WhereItLies };
+
+bool failedAt(const QString& where, int reason, Telling telling, QString* error)
+{
+    if (telling == Telling::Reason)
+        return failed(reason, error);
+    if (error)
+        *error = reason == EISDIR ? QStringLiteral("%1 is a folder").arg(where)
+                                  : QStringLiteral("%1: %2").arg(where, qt_error_string(reason));
+    return false;
+}
+
 // The rewrite itself: `fill` writes the new content into a hidden file beside `target`, which then
 // takes its name. The file gets the permission bits `mode`, or with none those of any new file.
-// False with the file's failure() set when it could not.
 bool writeThenRename(const QString& target, std::optional<mode_t> mode,
-                     const std::function<bool(files::HeldTemporary&)>& fill, QString* error)
+                     const std::function<bool(files::HeldTemporary&)>& fill, Telling telling, QString* error)
 {
-    files::HeldTemporary out(QFileInfo(target).path(), hiddenTag);
+    const QString folder = QFileInfo(target).path();
+    files::HeldTemporary out(folder, hiddenTag);
     if (!out.isOpen())
-        return failed(out.failure(), error);
+        return failedAt(folder, out.failure(), telling, error);
     if (mode && ::fchmod(out.handle(), *mode) != 0)
         return failed(errno, error);
-    if (!fill(out) || !out.renameTo(target))
+    if (!fill(out))
         return failed(out.failure(), error);
+    if (!out.renameTo(target))
+        return failedAt(target, out.failure(), telling, error);
     return true;
 }
 
@@ -71,24 +88,21 @@ bool replace(const QString& path, const QByteArray& bytes, QString* error)
         return failed(EACCES, error);
     return writeThenRename(
         target, exists ? std::optional<mode_t>(kept.st_mode & 07777) : std::nullopt,
-        [&](files::HeldTemporary& out) { return out.write(bytes); }, error);
+        [&](files::HeldTemporary& out) { return out.write(bytes); }, Telling::Reason, error);
 }
 
 bool placeCopyOf(const QString& path, const QString& source, QString* error)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat there {};
-    if (::lstat(name.constData(), &there) == 0 && !S_ISLNK(there.st_mode) && mayNotBeWritten(name))
-        return failed(EACCES, error);
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return failed(errno, error);
+    // The rename asks only the folder, so a file of that name is replaced, read-only or not.
     struct stat original {};
-    const bool copied =
-        ::fstat(in, &original) == 0
-            ? writeThenRename(
-                  path, original.st_mode & 0777, [&](files::HeldTemporary& out) { return out.copyFrom(in); }, error)
-            : failed(errno, error);
+    const bool copied = ::fstat(in, &original) == 0
+                            ? writeThenRename(
+                                  path, original.st_mode & 0777,
+                                  [&](files::HeldTemporary& out) { return out.copyFrom(in); }, Telling::WhereItLies, error)
+                            : failed(errno, error);
     ::close(in);
     return copied;
 }

@@ -22,9 +22,10 @@ bool replace(const QString& path, const QString& text, QString* error = nullptr)
 bool replace(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Puts a copy of the file `source` (a track of any size) at `path` the same way, with the source's
-// permission bits. Unlike a rewrite it replaces the entry of that name itself: a symbolic link
-// there becomes the copy, and the file it led to is never written. An existing file that may not
-// be written is refused as above.
+// permission bits. Unlike a rewrite it replaces the entry of that name itself, as the folder
+// allows: a file there is replaced whether or not it may be written, a symbolic link there
+// becomes the copy and the file it led to is never written. A failure that lies in the folder
+// names the folder or the entry in `error`: "<folder>: Permission denied", "<path> is a folder".
 bool placeCopyOf(const QString& path, const QString& source, QString* error = nullptr);
 
 // The file a replace of `path` rewrites: the end of its chain of symbolic links, or `path`.

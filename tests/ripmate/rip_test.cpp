@@ -254,24 +254,43 @@ TEST_F(Rip, AStopLeavesNoFileAndKeepsAnEarlierOneOfThatName)
     EXPECT_EQ(outputEntries(), QStringList({"01.  Song.mp3"}));
 }
 
-// A disk that fills up under the rip is told of the track's own file with the system's reason;
-// the hidden file it was written under goes.
+// A disk that fills up under the rip, while the track is encoded or while its tags are written (a
+// limit between the untagged and the tagged size, both learnt from rips without one), is told of
+// the track's own file with the system's reason; the hidden file it was written under goes.
 TEST_F(Rip, AFullDiskIsToldOfTheTracksFileAndLeavesNoPartFile)
 {
     insert("disc");
     const QString file = outputFolder() + "/01.  Track 1.mp3";
     for (const int32_t format : {FormatMp3, FormatWma}) {
         SCOPED_TRACE(format);
-        setUpRip(1, file);
-        control->OutputFormat(format);
-        control->WMACodecIndex(1);
-        control->WMAFormatIndex(4);
-        {
-            FileSizeLimit full(8 * 1024);
+        const auto ripWith = [&](const Tags& tags) {
+            setUpRip(1, file);
+            control->OutputFormat(format);
+            control->WMACodecIndex(1);
+            control->WMAFormatIndex(4);
+            setTags(*control, tags);
             rip();
+        };
+        const auto sizeWith = [&](const Tags& tags) {
+            ripWith(tags);
+            EXPECT_EQ(endings(), QStringList({"TrackDone"}));
+            const qint64 size = QFileInfo(file).size();
+            QFile::remove(file);
+            return size;
+        };
+        const qint64 untagged = sizeWith(Tags{{}, {}, {}, {}, {}, {}, {}});
+        const qint64 tagged = sizeWith(Tags{});
+        ASSERT_LT(untagged + 16, tagged);
+        for (const qint64 limit : {qint64(8 * 1024), (untagged + tagged) / 2}) {
+            SCOPED_TRACE(limit);
+            {
+                FileSizeLimit full{rlim_t(limit)};
+                ripWith(Tags{});
+            }
+            EXPECT_EQ(endings(), QStringList({"RipError 75 Cannot write " + file + ": File too large"}));
+            EXPECT_EQ(outputEntries(), QStringList());
+            QFile::remove(file);
         }
-        EXPECT_EQ(endings(), QStringList({"RipError 75 Cannot write " + file + ": File too large"}));
-        EXPECT_EQ(outputEntries(), QStringList());
     }
 }
 

@@ -7,11 +7,15 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <csignal>
 
 int main(int argc, char* argv[])
 {
     // Before any thread starts: a log-out or Ctrl+C this early is answered once the program can.
     shell::holdTerminationSignals();
+    // Under a file size limit (ulimit -f) the write that passes it then fails with "File too
+    // large", which the program tells in a box and gets over, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisela"));
     dialogs::QtDialogs qtDialogs;

@@ -1,6 +1,7 @@
 // The album screens' rules on names and files, and copying into album folders on real files.
 #include "jukebox/albums/album_names.h"
 #include "jukebox/albums/track_copy.h"
+#include "tests/support/as_normal_user.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/killed_save.h"
 #include "tests/support/qt_printers.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -80,43 +82,94 @@ struct TrackCopyTest : ::testing::Test {
     }
 };
 
-// The copy takes the name in the album folder whatever has it there; a link there is replaced,
-// and the track it led to, another album's, keeps its bytes. The copy has the source's
-// permission bits.
+// The copy takes the name in the album folder whatever file has it there, read-only or not, as a
+// normal user (the folder alone decides); a link there is replaced, and the track it led to,
+// another album's, keeps its bytes. The copy has the source's permission bits, and of same-named
+// sources in one add the last wins. What the album folder refuses (a folder of the name, a folder
+// the user may not write) is told of that entry or folder, and leaves the folder as it was.
 TEST_F(TrackCopyTest, TheCopyReplacesWhatHasItsNameThereAndNeverWritesThroughALink)
 {
     struct Case {
         const char* there;
         std::function<void(const QString& name)> arrange;
-        mode_t sourceMode;
+        std::vector<mode_t> sourceModes; // same-named sources of one add, in order
+        std::function<QString(const QString& name)> refusal; // none: the last source is in place
     };
     const QString otherTrack = env.root() + "/other album/07.  Shared.mp3";
-    const Case cases[] = {
-        {"nothing", [](const QString&) {}, 0600},
-        {"a file", [](const QString& name) { writeFile(name, "old take"); }, 0644},
-        {"a link to another album's track", [&](const QString& name) { QFile::link(otherTrack, name); }, 0600},
-        {"a dangling link", [&](const QString& name) { QFile::link(env.root() + "/gone.mp3", name); }, 0640},
+    const auto nothing = [](const QString&) {};
+    const auto readOnlyFile = [](const QString& name) {
+        writeFile(name, "old take");
+        ::chmod(QFile::encodeName(name).constData(), 0444);
     };
-    const QByteArray tune = QByteArray(3 * 1024 * 1024 + 17, 'x') + "new take";
+    const Case cases[] = {
+        {"nothing", nothing, {0600}, {}},
+        {"a file", [](const QString& name) { writeFile(name, "old take"); }, {0644}, {}},
+        {"a link to another album's track", [&](const QString& name) { QFile::link(otherTrack, name); }, {0600}, {}},
+        {"a dangling link", [&](const QString& name) { QFile::link(env.root() + "/gone.mp3", name); }, {0640}, {}},
+        {"a read-only file", readOnlyFile, {0444}, {}},
+        {"nothing, and two same-named read-only sources", nothing, {0444, 0444}, {}},
+        {"a folder", [](const QString& name) { QDir().mkpath(name); }, {0644},
+         [](const QString& name) { return name + " is a folder"; }},
+        {"a file in an album folder the user may not write",
+         [&](const QString& name) {
+             writeFile(name, "old take");
+             ::chmod(QFile::encodeName(album()).constData(), 0555);
+         },
+         {0644}, [&](const QString&) { return album() + ": Permission denied"; }},
+    };
+    const auto entries = [this] {
+        return QDir(album()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                       QDir::Name);
+    };
+    const QByteArray tune = QByteArray(3 * 1024 * 1024 + 17, 'x') + "new take ";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.there);
+        if (QFileInfo::exists(album()))
+            ::chmod(QFile::encodeName(album()).constData(), 0755);
         QDir(album()).removeRecursively();
+        QDir(env.root() + "/from").removeRecursively();
         QDir().mkpath(album());
         writeFile(otherTrack, "the other album's take");
         const QString name = album() + "/07.  Shared.mp3";
+        QStringList sources;
+        for (const mode_t mode : c.sourceModes) {
+            const QString from = source(QString::number(sources.size()) + "/07.  Shared.mp3",
+                                        tune + QByteArray::number(sources.size()));
+            ASSERT_EQ(::chmod(QFile::encodeName(from).constData(), mode), 0);
+            sources << from;
+        }
         c.arrange(name);
-        const QString from = source("07.  Shared.mp3", tune);
-        ASSERT_EQ(::chmod(QFile::encodeName(from).constData(), c.sourceMode), 0);
+        const QStringList before = entries();
+        const QByteArray kept = QFileInfo(name).isFile() ? readFile(name) : QByteArray();
 
-        EXPECT_EQ(copyIntoFolder(from, album()), "");
+        const std::optional<QString> told = asNormalUser(env.root(), [&] {
+            TrackCopier add(album());
+            QStringList problems;
+            for (const QString& from : sources)
+                problems << add.copy(from);
+            return problems.join(QLatin1Char('\n'));
+        });
+        ASSERT_TRUE(told) << "the add as a normal user did not run";
+        QStringList problems = told->split(QLatin1Char('\n'));
+        const QString last = problems.takeLast();
+        EXPECT_EQ(problems, QStringList(problems.size(), QString())) << "an earlier source was refused";
+        EXPECT_EQ(readFile(otherTrack), "the other album's take");
+        if (c.refusal) {
+            EXPECT_EQ(last, c.refusal(name));
+            EXPECT_EQ(entries(), before);
+            if (QFileInfo(name).isFile())
+                EXPECT_EQ(readFile(name), kept);
+            continue;
+        }
+        EXPECT_EQ(last, "");
         EXPECT_FALSE(QFileInfo(name).isSymLink());
-        EXPECT_TRUE(readFile(name) == tune);
+        EXPECT_TRUE(readFile(name) == readFile(sources.last()));
         struct stat copied {};
         ASSERT_EQ(::lstat(QFile::encodeName(name).constData(), &copied), 0);
-        EXPECT_EQ(copied.st_mode & 07777, c.sourceMode);
-        EXPECT_EQ(readFile(otherTrack), "the other album's take");
-        EXPECT_EQ(albumFiles(), QStringList{"07.  Shared.mp3"});
+        EXPECT_EQ(copied.st_mode & 07777, c.sourceModes.back());
+        EXPECT_EQ(entries(), QStringList{"07.  Shared.mp3"});
     }
+    ::chmod(QFile::encodeName(album()).constData(), 0755);
 }
 
 TEST_F(TrackCopyTest, CopiesUnderItsOwnNameReplacingAFileOfThatName)

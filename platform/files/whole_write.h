@@ -1,0 +1,12 @@
+#pragma once
+// Writing a whole buffer to an open file, however the system splits the writes.
+
+#include <cstddef>
+
+namespace files {
+
+// 0 when every byte is stored, otherwise why not (an errno value). A write cut short (a file size
+// limit, a full disk) tells no reason itself; the next one does, so that is what is returned.
+int writeAll(int descriptor, const char* bytes, std::size_t count);
+
+} // namespace files
