@@ -11,10 +11,10 @@ namespace albums {
 // and no part-written file behind. Whatever file has the name is replaced when the folder allows
 // it, a read-only one too (a track added from read-only media is read-only); a symbolic link of
 // that name is replaced as well, and the file it led to (another album's track) is never written;
-// a folder of that name is refused. A file that already is that very file (dropped
-// onto its own album) is left alone and counts as copied. The copy has the source's permission
-// bits. Before the first copy the hidden files that killed copies and cover saves left in the
-// folder are taken away, once for all the files of one add.
+// a folder of that name is refused. A file that already is that very file (dropped onto its own
+// album) is left alone and counts as copied. The copy has the source's permission bits. Before the
+// first copy the hidden files that killed copies and cover saves left in the folder are taken
+// away, once for all the files of one add.
 class TrackCopier {
 public:
     explicit TrackCopier(QString folder) : folder(std::move(folder)) {}
