@@ -57,12 +57,6 @@ bool writeThenRename(const QString& target, std::optional<mode_t> mode,
     return true;
 }
 
-// The rename would ask only the folder: a file kept read-only must stay as it is.
-bool mayNotBeWritten(const QByteArray& path)
-{
-    return ::access(path.constData(), W_OK) != 0;
-}
-
 } // namespace
 
 QString replacedFile(const QString& path)
@@ -84,7 +78,8 @@ bool replace(const QString& path, const QByteArray& bytes, QString* error)
     const QByteArray name = QFile::encodeName(target);
     struct stat kept {};
     const bool exists = ::stat(name.constData(), &kept) == 0;
-    if (exists && mayNotBeWritten(name))
+    // The rename would ask only the folder: a file kept read-only must stay as it is.
+    if (exists && ::access(name.constData(), W_OK) != 0)
         return failed(EACCES, error);
     return writeThenRename(
         target, exists ? std::optional<mode_t>(kept.st_mode & 07777) : std::nullopt,

@@ -6,6 +6,8 @@
 // test's own user. The work gives back one text; being in a child, it must not use the test
 // framework's checks.
 
+#include "platform/files/whole_write.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -53,13 +55,7 @@ inline std::optional<QString> asNormalUser(const QString& tree, const std::funct
             && (::setgroups(0, nullptr) != 0 || ::setgid(detail::groupId) != 0 || ::setuid(detail::userId) != 0))
             ::_exit(2);
         const QByteArray text = work().toUtf8();
-        for (qsizetype done = 0; done < text.size();) {
-            const ssize_t n = ::write(ends[1], text.constData() + done, size_t(text.size() - done));
-            if (n <= 0)
-                ::_exit(3);
-            done += n;
-        }
-        ::_exit(0);
+        ::_exit(files::writeAll(ends[1], text.constData(), size_t(text.size())) == 0 ? 0 : 3);
     }
     ::close(ends[1]);
     QByteArray text;
