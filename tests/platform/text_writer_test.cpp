@@ -1,5 +1,6 @@
 #include "platform/files/held_temporary.h"
 #include "platform/textfile/text_writer.h"
+#include "tests/support/as_normal_user.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/killed_save.h"
 #include "tests/support/qt_printers.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -71,7 +73,8 @@ TEST_F(TextWriter, ACopyTheKernelRefusesIsReadAndWritten)
 }
 
 // A rewrite that cannot be done says why in the system's words, and leaves the folder as it was:
-// the old file whole and no hidden file beside it.
+// the old file whole, with its permissions, and no hidden file beside it. Done as a normal user,
+// whom permissions stop as they stop the program's users.
 TEST_F(TextWriter, AFailedRewriteGivesTheReasonAndLeavesTheFolderAsItWas)
 {
     struct Case {
@@ -79,6 +82,7 @@ TEST_F(TextWriter, AFailedRewriteGivesTheReasonAndLeavesTheFolderAsItWas)
         QString path;
         std::function<std::shared_ptr<void>()> hold;
         QString reason;
+        mode_t fileMode = 0644;
     };
     const auto nothing = [] { return std::shared_ptr<void>(); };
     QDir().mkpath(folder + "/covers");
@@ -86,17 +90,27 @@ TEST_F(TextWriter, AFailedRewriteGivesTheReasonAndLeavesTheFolderAsItWas)
                                [&] { return std::make_shared<UnwritableFolder>(folder); }, "Permission denied"},
                           Case{"a full disk", file, [] { return std::make_shared<FileSizeLimit>(4); }, "File too large"},
                           Case{"a folder in the file's place", folder + "/covers", nothing, "Is a directory"},
-                          Case{"no folder", folder + "/user/a.sng", nothing, "No such file or directory"}}) {
+                          Case{"no folder", folder + "/user/a.sng", nothing, "No such file or directory"},
+                          Case{"a file kept read-only", file, nothing, "Permission denied", 0444}}) {
         SCOPED_TRACE(c.what);
+        QFile::remove(file);
         writeFile(file, "/kept\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.fileMode), 0);
         const QStringList before = entries();
-        QString error;
+        std::optional<QString> error;
         {
             const std::shared_ptr<void> held = c.hold();
-            EXPECT_FALSE(textfile::replace(c.path, QByteArray("/a much longer folder\r\n"), &error));
+            error = asNormalUser(env.root(), [&] {
+                QString reason;
+                return textfile::replace(c.path, QByteArray("/a much longer folder\r\n"), &reason) ? "replaced" : reason;
+            });
         }
-        EXPECT_EQ(error, c.reason);
+        ASSERT_TRUE(error) << "the rewrite as a normal user did not run";
+        EXPECT_EQ(*error, c.reason);
         EXPECT_EQ(readFile(file), "/kept\r\n");
+        struct stat kept {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &kept), 0);
+        EXPECT_EQ(kept.st_mode & 07777, c.fileMode);
         EXPECT_EQ(entries(), before);
     }
 }
