@@ -86,10 +86,7 @@ int main(int argc, char** argv)
         const QString shortTrack = encodeShortTrack(world.root() + "/short" + suffix, format);
         const QString longTrack = world.root() + "/long" + suffix;
         {
-            const QByteArray encoded = [&] {
-                QFile file(shortTrack);
-                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            }();
+            const QByteArray encoded = readFile(shortTrack);
             QFile file(longTrack);
             if (!file.open(QIODevice::WriteOnly))
                 return 1;

@@ -18,10 +18,9 @@ public:
     TagFileStream(const TagFileStream&) = delete;
     TagFileStream& operator=(const TagFileStream&) = delete;
 
-    // 0 while every read and write so far has done all it was asked, otherwise the errno value of
-    // the first that did not (the open's included). Once there is one, nothing more is written.
-    int failure() const { return firstFailure; }
-    // Closes the file; the first failure, counting the close's own.
+    // Closes the file. 0 when every read and write did all it was asked, otherwise the errno value
+    // of the first that did not (the open's and the close's included); after that one, nothing
+    // more was written.
     int close();
 
     TagLib::FileName name() const override;
